@@ -1,0 +1,25 @@
+# Shared build rules: warnings, sanitizers and small helpers for modules and tests.
+
+add_library(tramble_options INTERFACE)
+target_compile_options(tramble_options INTERFACE -Wall -Wextra)
+target_include_directories(tramble_options INTERFACE ${CMAKE_SOURCE_DIR})
+if(TRAMBLE_SANITIZE)
+  target_compile_options(tramble_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tramble_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# tramble_module(<target> SOURCES ... [DEPS ...]) — a static library of one module.
+function(tramble_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${M_SOURCES})
+  target_link_libraries(${name} PUBLIC tramble_options ${M_DEPS})
+endfunction()
+
+# tramble_test(<target> SOURCES ... [DEPS ...]) — one GoogleTest binary registered with ctest.
+function(tramble_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE tramble_options ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TRAMBLE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
