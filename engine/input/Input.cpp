@@ -1,0 +1,149 @@
+#include "engine/input/Input.h"
+
+#include <glm/vec2.hpp>
+#include <set>
+
+#include "engine/core/Loop.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+struct State {
+  std::vector<InputEvent> queue, frame;
+  glm::vec2 position{0};
+  bool held = false, down = false, up = false;
+  std::set<Key> keys, keysDown, keysUp;
+  bool quit = false;
+  glm::ivec2 screen{480, 800};
+  bool installed = false;
+};
+State& state() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+void Input::install() {
+  auto& s = state();
+  if (s.installed) return;
+  s.installed = true;
+  Loop::addSystem(Stage::Events, "input", &Input::beginFrame, -100);
+  World::addResetHook("input", &Input::reset);
+}
+
+void Input::push(const InputEvent& e) {
+  install();
+  state().queue.push_back(e);
+}
+
+void Input::pushPointerDown(float x, float y, int id) {
+  InputEvent e;
+  e.type = InputEvent::Type::PointerDown;
+  e.position = {x, y};
+  e.pointerId = id;
+  push(e);
+}
+void Input::pushPointerMove(float x, float y, int id) {
+  InputEvent e;
+  e.type = InputEvent::Type::PointerMove;
+  e.position = {x, y};
+  e.pointerId = id;
+  push(e);
+}
+void Input::pushPointerUp(float x, float y, int id) {
+  InputEvent e;
+  e.type = InputEvent::Type::PointerUp;
+  e.position = {x, y};
+  e.pointerId = id;
+  push(e);
+}
+void Input::pushKey(Key key, bool down) {
+  InputEvent e;
+  e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+  e.key = key;
+  push(e);
+}
+void Input::pushWindowResized(int w, int h) {
+  InputEvent e;
+  e.type = InputEvent::Type::WindowResized;
+  e.width = w;
+  e.height = h;
+  push(e);
+}
+void Input::pushWindowClosed() {
+  InputEvent e;
+  e.type = InputEvent::Type::WindowClosed;
+  push(e);
+}
+
+void Input::beginFrame() {
+  auto& s = state();
+  s.frame = std::move(s.queue);
+  s.queue.clear();
+  s.down = s.up = false;
+  s.keysDown.clear();
+  s.keysUp.clear();
+  for (const auto& e : s.frame) {
+    switch (e.type) {
+      case InputEvent::Type::PointerDown:
+        if (e.pointerId != 0) break;
+        s.position = e.position;
+        if (!s.held) s.down = true;
+        s.held = true;
+        break;
+      case InputEvent::Type::PointerMove:
+        if (e.pointerId == 0) s.position = e.position;
+        break;
+      case InputEvent::Type::PointerUp:
+        if (e.pointerId != 0) break;
+        s.position = e.position;
+        if (s.held) s.up = true;
+        s.held = false;
+        break;
+      case InputEvent::Type::KeyDown:
+        if (!s.keys.count(e.key)) s.keysDown.insert(e.key);
+        s.keys.insert(e.key);
+        break;
+      case InputEvent::Type::KeyUp:
+        if (s.keys.erase(e.key)) s.keysUp.insert(e.key);
+        break;
+      case InputEvent::Type::WindowResized:
+        s.screen = {e.width, e.height};
+        break;
+      case InputEvent::Type::WindowClosed:
+        s.quit = true;
+        break;
+      case InputEvent::Type::FocusLost:
+        // A release the window never saw must not leave the pointer stuck down.
+        if (s.held) s.up = true;
+        s.held = false;
+        s.keys.clear();
+        break;
+      case InputEvent::Type::FocusGained:
+        break;
+    }
+  }
+}
+
+glm::vec2 Input::mousePosition() { return state().position; }
+bool Input::getMouseButton(int b) { return b == 0 && state().held; }
+bool Input::getMouseButtonDown(int b) { return b == 0 && state().down; }
+bool Input::getMouseButtonUp(int b) { return b == 0 && state().up; }
+bool Input::getKey(Key k) { return state().keys.count(k) != 0; }
+bool Input::getKeyDown(Key k) { return state().keysDown.count(k) != 0; }
+bool Input::getKeyUp(Key k) { return state().keysUp.count(k) != 0; }
+const std::vector<InputEvent>& Input::frameEvents() { return state().frame; }
+bool Input::quitRequested() { return state().quit; }
+glm::ivec2 Input::screenSize() { return state().screen; }
+void Input::setScreenSize(int w, int h) { state().screen = {w, h}; }
+
+void Input::reset() {
+  auto& s = state();
+  bool installed = s.installed;
+  glm::ivec2 screen = s.screen;
+  s = State{};
+  s.installed = installed;
+  s.screen = screen;
+}
+
+}  // namespace engine

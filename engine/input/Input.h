@@ -1,0 +1,56 @@
+#pragma once
+// One event queue for pointer (touch or mouse), keys and window events. The
+// window backend fills it from the platform; tests and headless runs fill it
+// by hand. Queued events are applied at the start of the next frame, and the
+// queries below describe that frame. Pointer positions are screen pixels with
+// the origin at the bottom left and y growing upward.
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace engine {
+
+enum class Key {
+  Unknown, Escape, Left, Right, Up, Down, A, D, W, S, Space, Enter, F11, Back = Escape
+};
+
+struct InputEvent {
+  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, WindowResized, WindowClosed, FocusLost, FocusGained };
+  Type type = Type::PointerMove;
+  glm::vec2 position{0};  // pointer events
+  int pointerId = 0;
+  Key key = Key::Unknown;
+  int width = 0, height = 0;  // WindowResized
+};
+
+class Input {
+ public:
+  static void push(const InputEvent& e);
+  static void pushPointerDown(float x, float y, int pointerId = 0);
+  static void pushPointerMove(float x, float y, int pointerId = 0);
+  static void pushPointerUp(float x, float y, int pointerId = 0);
+  static void pushKey(Key key, bool down);
+  static void pushWindowResized(int width, int height);
+  static void pushWindowClosed();
+
+  // Registers the input stage with the frame loop (done by the first push).
+  static void install();
+
+  // Queries for the current frame (primary pointer).
+  static glm::vec2 mousePosition();
+  static bool getMouseButton(int button);
+  static bool getMouseButtonDown(int button);
+  static bool getMouseButtonUp(int button);
+  static bool getKey(Key key);
+  static bool getKeyDown(Key key);
+  static bool getKeyUp(Key key);
+  static const std::vector<InputEvent>& frameEvents();
+  static bool quitRequested();
+  static glm::ivec2 screenSize();
+  static void setScreenSize(int width, int height);
+
+  // Applies the queue to this frame's state (the loop's first stage).
+  static void beginFrame();
+  static void reset();
+};
+
+}  // namespace engine
