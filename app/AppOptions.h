@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  bool headless = false;
+  bool autoplay = false;
+  bool help = false;
+  bool listSettings = false;
+  bool quiet = false;
+  float seconds = -1;     // headless run length; negative: the default
+  int frames = -1;        // alternative to seconds; with --screenshot, the frame to capture
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string screenshot;
+  std::vector<std::string> sets;  // name=value
+  std::string error;              // non-empty when the command line is wrong
+};
+
+AppOptions ParseAppOptions(const std::vector<std::string>& args);
+const char* AppUsage();

@@ -1,0 +1,59 @@
+#include "app/HeadlessRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/state/Modules.h"
+
+namespace {
+const char* statusName(StatusGame s) {
+  switch (s) {
+    case StatusGame::menu: return "menu";
+    case StatusGame::start: return "start";
+    case StatusGame::play: return "play";
+    case StatusGame::pause: return "pause";
+    case StatusGame::flyScene: return "flyScene";
+    case StatusGame::over: return "over";
+    case StatusGame::bonusEffect: return "bonusEffect";
+    case StatusGame::stop: return "stop";
+  }
+  return "?";
+}
+}  // namespace
+
+HeadlessReport RunHeadless(int frames, float frameTime) {
+  HeadlessReport r;
+  auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+    engine::Loop::runFrame(frameTime);
+    ++r.frames;
+  }
+  auto end = std::chrono::steady_clock::now();
+  r.gameSeconds = engine::Time::timeDouble();
+  r.steps = engine::Time::stepCount();
+  if (r.frames > 0)
+    r.wallMillisPerFrame = std::chrono::duration<double, std::milli>(end - begin).count() / r.frames;
+  return r;
+}
+
+std::string HeadlessReport::text() const {
+  std::ostringstream o;
+  o.setf(std::ios::fixed);
+  o.precision(2);
+  o << "Tramble headless run\n"
+    << "  frames:        " << frames << " (" << gameSeconds << " s of game time, " << steps << " physics steps)\n"
+    << "  scene:         " << engine::SceneManager::activeScene() << "\n"
+    << "  game state:    " << statusName(Modules::statusGame) << "\n"
+    << "  score:         " << Modules::scorePlayer << "  (best " << Modules::totalScore << ")\n"
+    << "  coins:         " << Modules::coinPlayer << " this run, " << Modules::totalCoin << " banked\n"
+    << "  objects:       " << engine::World::current().objectCount() << "\n";
+  o.precision(3);
+  o << "  cost:          " << wallMillisPerFrame << " ms of real time per frame\n";
+  return o.str();
+}

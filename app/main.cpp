@@ -1,0 +1,85 @@
+// tramble: the game. With a display it opens a window; with --headless (or
+// no display) it runs the same game at a fixed frame time and reports.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/HeadlessRun.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "game/content/GameSettings.h"
+#include "game/content/scenes/GameScenes.h"
+#include "game/content/scenes/SceneRefs.h"
+
+extern char** environ;
+
+namespace {
+
+void defineAllSettings() {
+  engine::Settings::defineString("dataDir", "", "folder of the save store (default $XDG_DATA_HOME/tramble)");
+  DefineGameSettings();
+}
+
+std::vector<std::string> environment() {
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e) env.emplace_back(*e);
+  return env;
+}
+
+void listSettings() {
+  for (const auto& e : engine::Settings::all())
+    std::printf("%s=%s    # %s [%s]\n", e.name.c_str(), e.value.c_str(), e.help.c_str(), e.source.c_str());
+}
+
+bool displayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppOptions opt = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!opt.error.empty()) {
+    std::fprintf(stderr, "tramble: %s\n%s", opt.error.c_str(), AppUsage());
+    return 2;
+  }
+  if (opt.help) {
+    std::printf("%s", AppUsage());
+    return 0;
+  }
+  engine::setLogQuiet(opt.quiet);
+
+  defineAllSettings();
+  std::vector<std::string> warnings;
+  std::string err = engine::Settings::load({engine::Settings::defaultFilePath(), environment(), opt.sets}, &warnings);
+  for (const auto& w : warnings) engine::log(w);
+  if (!err.empty()) {
+    std::fprintf(stderr, "tramble: %s\n", err.c_str());
+    return 2;
+  }
+  if (opt.listSettings) {
+    listSettings();
+    return 0;
+  }
+  ApplyGameSettings();
+
+  engine::Random::seed(opt.seedGiven ? opt.seed : 20261223);
+  bool headless = opt.headless || !displayAvailable();
+  if (!opt.headless && headless) engine::log("no display found; running headless");
+  engine::Application::setHeadless(headless);
+
+  RegisterGameScenes();
+  engine::SceneManager::loadScene(scenes::Loading);
+
+  int frames = opt.frames >= 0 ? opt.frames : static_cast<int>((opt.seconds >= 0 ? opt.seconds : 30.f) * 60.f + 0.5f);
+  HeadlessReport report = RunHeadless(frames);
+  std::printf("%s", report.text().c_str());
+  return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The two scenes of the game: the loading screen, which prepares the pools and
+// the saved state and then moves on, and "MainGame", which holds every page.
+
+namespace engine {
+class GameObject;
+}
+
+// Registers the scenes with the scene manager and names the game's layers.
+void RegisterGameScenes();
+void DefineGameLayers();
+
+void BuildLoadingScene();
+void BuildMainGameScene();
