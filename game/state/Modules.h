@@ -15,6 +15,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 class Sprite;
 class AudioClip;
 class AudioSource;
@@ -312,4 +313,16 @@ struct Modules {
   // Digit parser: value × 10 + digit for every character; no sign, no check.
   // Callers pass only strings of decimal digits; an empty string gives 0.
   static int IntParseFast(const std::string& value);
+
+  // Scene utilities. A missing object makes them do nothing or return none.
+  // The first descendant named `name`, depth first in child order (never obj itself).
+  static engine::GameObject* GetChildGameObject(engine::GameObject* obj, const std::string& name);
+  static void RemoveModelUseItem(engine::Transform* tran, const std::string& nameItem);
+  static engine::GameObject* HideModelUseItem(engine::Transform* tran, const std::string& nameItem);
+  static void SetLayer(engine::GameObject* parent, const std::string& layerName, bool includeChildren);
+
+  // Sounds. One-shot effects share the players of `audioSource`; coin sounds
+  // climb in pitch while they come quickly one after another.
+  static void PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin);
+  static void PlayAudioClipLoop(const AudioClipRef& audio, engine::Transform* tran);
 };

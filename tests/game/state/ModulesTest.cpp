@@ -51,3 +51,44 @@ TEST(ModulesTest, EnumValuesMatchTheStoredNumbers) {
   EXPECT_EQ(static_cast<int>(StatusHero::fallC), 9);
   EXPECT_EQ(static_cast<int>(TypeFalling::policeCatch), 3);
 }
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Loop.h"
+#include "engine/core/testing/EngineTest.h"
+
+class ModulesSceneTest : public engine::testing::EngineTest {};
+
+TEST_F(ModulesSceneTest, ChildSearchIsDepthFirstAndSkipsTheObjectItself) {
+  using engine::GameObject;
+  GameObject* hero = GameObject::create("Skis");
+  GameObject* hips = GameObject::create("Hips", &hero->transform());
+  GameObject* deep = GameObject::create("Skis", &hips->transform());
+  GameObject* later = GameObject::create("Skis", &hero->transform());
+  EXPECT_EQ(Modules::GetChildGameObject(hero, "Skis"), deep) << "depth first in child order";
+  EXPECT_EQ(Modules::GetChildGameObject(hero, "None"), nullptr);
+  EXPECT_EQ(Modules::GetChildGameObject(nullptr, "Skis"), nullptr);
+
+  EXPECT_EQ(Modules::HideModelUseItem(&hero->transform(), "Skis"), deep);
+  EXPECT_FALSE(deep->activeSelf());
+  engine::Ref<GameObject> first = deep, second = later;
+  Modules::RemoveModelUseItem(&hero->transform(), "Skis");
+  engine::Loop::runFrame(0.02f);
+  EXPECT_FALSE(first) << "only the first match goes";
+  EXPECT_TRUE(second);
+  Modules::RemoveModelUseItem(&hero->transform(), "Missing");  // nothing happens
+}
+
+TEST_F(ModulesSceneTest, SetLayerReachesTheWholeTreeOnlyWhenAsked) {
+  using engine::GameObject;
+  engine::Layers::define(8, "KVR-Hero");
+  GameObject* root = GameObject::create("Thumb");
+  GameObject* child = GameObject::create("Mesh", &root->transform());
+  Modules::SetLayer(root, "KVR-Hero", false);
+  EXPECT_EQ(root->layer(), 8);
+  EXPECT_EQ(child->layer(), 0);
+  Modules::SetLayer(root, "KVR-Hero", true);
+  EXPECT_EQ(child->layer(), 8);
+  Modules::SetLayer(root, "No Such Layer", true);
+  EXPECT_EQ(child->layer(), 8);
+}
