@@ -11,12 +11,12 @@
 #include "game/state/Modules.h"
 
 namespace engine {
-class Font;
+class FontFace;
 }
 
 class ListResourcesGame : public engine::Component {
  public:
-  using FontRef = std::shared_ptr<engine::Font>;
+  using FontRef = std::shared_ptr<engine::FontFace>;
 
   std::vector<SpriteRef> listIconItem;
   std::vector<SpriteRef> listIconBonus;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/pending/LoadControllerStandIn.h"
 #include "game/content/scenes/SceneRefs.h"
+#include "game/localisation/AllLanguages.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
 
@@ -126,6 +127,11 @@ void BuildMainGameScene() {
 
 void RegisterGameScenes() {
   DefineGameLayers();
+  ListResourcesGame::SetLanguageSink([](const ListResourcesGame& r) {
+    AllLanguages::listIconLang = r.listIconLang;
+    AllLanguages::listFontLangA = r.listFontLangA;
+    AllLanguages::listFontLangB = r.listFontLangB;
+  });
   engine::SceneManager::add(scenes::Loading, &BuildLoadingScene);
   engine::SceneManager::add(scenes::MainGame, &BuildMainGameScene);
 }
