@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRun.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   bool headless = opt.headless || !displayAvailable();
   if (!opt.headless && headless) engine::log("no display found; running headless");
   engine::Application::setHeadless(headless);
+  engine::Audio::open(headless ? engine::AudioBackend::Silent : engine::AudioBackend::Device);
 
   RegisterGameScenes();
   engine::SceneManager::loadScene(scenes::Loading);

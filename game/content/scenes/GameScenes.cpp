@@ -4,6 +4,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/pending/LoadControllerStandIn.h"
+#include "game/content/resources/GameResources.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/state/ListResourcesGame.h"
@@ -120,8 +121,10 @@ void BuildMainGameScene() {
   buildWorldObjects();
   buildOverlay();
   buildTemplates();
-  GameObject* holder = make("ListResources");
-  holder->addComponent<ListResourcesGame>();
+  // Filled while inactive, so its creation step sees the full lists.
+  GameObject* holder = make("ListResources", nullptr, false);
+  FillGameResources(*holder->addComponent<ListResourcesGame>());
+  holder->setActive(true);
   Modules::listResources = holder;
 }
 

@@ -92,3 +92,75 @@ TEST_F(ModulesSceneTest, SetLayerReachesTheWholeTreeOnlyWhenAsked) {
   Modules::SetLayer(root, "No Such Layer", true);
   EXPECT_EQ(child->layer(), 8);
 }
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+
+// The coin series, driven by the real clock of the frame loop.
+class CoinSoundTest : public engine::testing::EngineTest {
+ protected:
+  engine::AudioSource* players[2] = {};
+  AudioClipRef coin, button;
+  void SetUp() override {
+    EngineTest::SetUp();
+    ModulesTesting::RestoreDefaults();
+    engine::Audio::open(engine::AudioBackend::Pulled);
+    auto* holder = engine::GameObject::create("Sounds");
+    for (auto*& p : players) {
+      p = holder->addComponent<engine::AudioSource>();
+      Modules::audioSource.push_back(p);
+    }
+    coin = engine::AudioClip::fromFloat("coin", std::vector<float>(4410, 0.1f));
+    button = engine::AudioClip::fromFloat("button", std::vector<float>(4410, 0.1f));
+  }
+  void TearDown() override {
+    ModulesTesting::RestoreDefaults();
+    EngineTest::TearDown();
+  }
+  void wait(float seconds) { engine::Loop::runSeconds(seconds, 0.01f); }
+};
+
+TEST_F(CoinSoundTest, QuickCoinsClimbInPitchAndAPauseStartsOver) {
+  std::vector<float> pitches;
+  wait(1);  // any time: the first coin after a reset starts the series
+  for (int i = 0; i < 7; ++i) {
+    Modules::PlayAudioClipFree(coin, true);
+    pitches.push_back(Modules::pitchCoin);
+    wait(0.2f);
+  }
+  const float expected[] = {0.75f, 0.79f, 0.83f, 0.87f, 0.91f, 0.95f, 0.95f};
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(pitches[i], expected[i], 1e-4) << i;
+  wait(0.5f);
+  Modules::PlayAudioClipFree(coin, true);
+  EXPECT_NEAR(Modules::pitchCoin, 0.75f, 1e-4);
+}
+
+TEST_F(CoinSoundTest, CoinsTooCloseAreDroppedAndButtonsPlayAtPitchOne) {
+  wait(1);
+  Modules::PlayAudioClipFree(coin, true);
+  float firstPlayed = Modules::oldTimePlayCoin;
+  wait(0.05f);
+  Modules::PlayAudioClipFree(coin, true);
+  EXPECT_FLOAT_EQ(Modules::oldTimePlayCoin, firstPlayed) << "within 0.1 s: dropped";
+  EXPECT_NEAR(Modules::pitchCoin, 0.75f, 1e-4);
+  Modules::PlayAudioClipFree(button, false);
+  EXPECT_TRUE(players[1]->isPlaying());
+  EXPECT_FLOAT_EQ(players[1]->pitch(), 1.f);
+  EXPECT_NEAR(Modules::pitchCoin, 0.75f, 1e-4) << "a button leaves the series alone";
+}
+
+TEST_F(CoinSoundTest, SoundsOffPlaysNothingAndMusicLoopsSilently) {
+  Modules::volumeAction = 0;
+  Modules::PlayAudioClipFree(button, false);
+  EXPECT_FALSE(players[0]->isPlaying());
+  Modules::volumeBackground = 0;
+  auto* music = engine::GameObject::create("Music");
+  Modules::PlayAudioClipLoop(button, &music->transform());
+  auto* src = music->getComponent<engine::AudioSource>();
+  ASSERT_NE(src, nullptr);
+  EXPECT_TRUE(src->loop());
+  EXPECT_FLOAT_EQ(src->volume(), 0.f);
+  EXPECT_TRUE(src->isPlaying());
+}

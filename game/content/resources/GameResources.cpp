@@ -1,0 +1,57 @@
+#include "game/content/resources/GameResources.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/content/sounds/SoundBank.h"
+#include "game/state/ListResourcesGame.h"
+
+namespace {
+// Enough players that a coin series, a jump and a crash can overlap.
+constexpr int kEffectPlayers = 8;
+}
+
+const std::map<std::string, engine::AudioClipPtr>& GameSoundBank() {
+  static const std::map<std::string, engine::AudioClipPtr> bank = SoundBank::build();
+  return bank;
+}
+
+void FillGameResources(ListResourcesGame& r) {
+  const auto& bank = GameSoundBank();
+  auto clip = [&](const char* name) {
+    auto it = bank.find(name);
+    if (it == bank.end()) {
+      engine::log("sound bank has no clip '", name, "'");
+      return engine::AudioClipPtr();
+    }
+    return it->second;
+  };
+  r.audioBackgrond = clip("audioBackgrond");
+  r.audioRoadBonus = clip("audioRoadBonus");
+  r.audioButton = clip("audioButton");
+  r.audioTapPlay = clip("audioTapPlay");
+  r.audioOpenBox = clip("audioOpenBox");
+  r.audioSwipeMove = clip("audioSwipeMove");
+  r.audioSwipeUp = clip("audioSwipeUp");
+  r.audioUpSkis = clip("audioUpSkis");
+  r.audioSwipeDown = clip("audioSwipeDown");
+  r.audioCollider = clip("audioCollider");
+  r.audioColliderDie = clip("audioColliderDie");
+  r.audioBrokenGlass = clip("audioBrokenGlass");
+  r.audioSurprise = clip("audioSurprise");
+  r.audioShowMessage = clip("audioShowMessage");
+  r.audioRocket = clip("audioRocket");
+  r.audioCable = clip("audioCable");
+  r.audioTrapoline = clip("audioTrapoline");
+  r.audioParReborn = clip("audioParReborn");
+  r.audioParColSkis = clip("audioParColSkis");
+  r.audioBonusText = clip("audioBonusText");
+  r.audioEatBonusBox = clip("audioEatBonusBox");
+  r.audioPoStart = clip("audioPoStart");
+  r.audioPoNear = clip("audioPoNear");
+  r.audioPoFar = clip("audioPoFar");
+
+  engine::GameObject* players = engine::GameObject::create("AudioPlayers", &r.transform());
+  r.audioSource.clear();
+  for (int i = 0; i < kEffectPlayers; ++i) r.audioSource.emplace_back(players->addComponent<engine::AudioSource>());
+}
