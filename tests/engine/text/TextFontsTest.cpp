@@ -1,0 +1,65 @@
+#include "engine/core/Log.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayout.h"
+
+#include "SharedTextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+TEST(TextFonts, MissingCjkFontFallsBackToTheSmallFont) {
+    FontFiles files;
+    if (!std::filesystem::exists(files.fallback.front()))
+        GTEST_SKIP() << "fallback font " << files.fallback.front() << " not installed";
+    files.cjk = {"/nonexistent/NotoSansCJK-Regular.ttc"};
+    LogCapture log;
+    TextLayout layout(files);
+    TextStyle style;
+    style.language = Language::Japanese;
+    const LaidOutText out = layout.layout("\u65E5\u672C", style);
+    ASSERT_EQ(out.glyphs.size(), 2u);
+    EXPECT_EQ(out.glyphs[0].face->familyName(), "Droid Sans Fallback");
+    EXPECT_EQ(out.quads.size(), 2u);
+    EXPECT_TRUE(log.contains("Noto Sans CJK JP missing, using the fallback font"));
+}
+
+TEST(TextFonts, NoFontsAtAllLaysOutLinesButDrawsNothing) {
+    FontFiles none{{"/nonexistent/a.ttf"}, {}, {}, {"/nonexistent/b.ttf"}};
+    TextLayout layout(none);
+    EXPECT_EQ(layout.fonts().primary(), nullptr);
+    TextStyle style;
+    style.box = {100, 100};
+    const LaidOutText out = layout.layout("two\nlines", style);
+    EXPECT_EQ(out.lines.size(), 2u);
+    EXPECT_TRUE(out.quads.empty());
+}
+
+TEST(TextFonts, NotAFontFileIsRefused) {
+    const std::string path = testing::TempDir() + "/not-a-font.ttf";
+    std::ofstream(path) << "this is not a font";
+    EXPECT_EQ(FontFace::load(path), nullptr);
+    EXPECT_EQ(FontFace::load("/nonexistent/font.ttf"), nullptr);
+}
+
+TEST(TextFonts, CharacterMissingFromThePreferredFaceComesFromAnother) {
+    FontLibrary fonts;
+    // Hangul asked for as Latin text: Noto Sans lacks it, the CJK face has it.
+    const FontFace* face = fonts.faceFor(U'\uD55C', FontRole::Latin, Language::English);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->hasCodepoint(U'\uD55C'));
+    EXPECT_NE(face, fonts.face(FontRole::Latin, Language::English));
+}
+
+TEST(TextFonts, MalformedUtf8DrawsAReplacementInsteadOfFailing) {
+    const LaidOutText out = test::sharedTextLayout().layout("ok\xFF\xFEok", TextStyle{});
+    EXPECT_EQ(out.glyphs.size(), 6u);
+}
+
+} // namespace
+} // namespace engine
