@@ -1,0 +1,83 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/core/Loop.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/detail/GlyphTexture.h"
+#include "engine/ui/detail/PointerRouter.h"
+#include "engine/ui/detail/UiPainter.h"
+#include "engine/ui/detail/UiTree.h"
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* systemKey = "engine.ui";
+
+struct State {
+    bool installed = false;
+    Language language = Language::English;
+    std::unique_ptr<TextLayout> text;
+    GlyphTexture glyphs;
+    PointerRouter router;
+    UiPainter painter;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+} // namespace
+
+void Ui::install() {
+    State& s = state();
+    if (s.installed) return;
+    s.installed = true;
+    Input::install();
+    // After the input stage (-100) has read the frame's events, before any game code.
+    Loop::addSystem(Stage::Events, systemKey, &Ui::routePointers, -50);
+    SceneRenderer::addOverlaySource(systemKey, &Ui::draw, 100);
+    World::addResetHook(systemKey, [] { state().router.reset(); });
+}
+
+void Ui::uninstall() {
+    State& s = state();
+    Loop::removeSystem(systemKey);
+    SceneRenderer::removeOverlaySource(systemKey);
+    s.router.reset();
+    s.installed = false;
+}
+
+void Ui::routePointers() {
+    const auto entries = UiTree::collect(Input::screenSize());
+    state().router.route(Input::frameEvents(), entries);
+}
+
+void Ui::draw(OverlayBatch& batch) {
+    State& s = state();
+    const auto entries = UiTree::collect(Input::screenSize());
+    s.painter.paint(entries, textLayout().atlas(), batch);
+    s.glyphs.sync(textLayout().atlas());
+}
+
+Language Ui::language() { return state().language; }
+void Ui::setLanguage(Language language) { state().language = language; }
+
+TextLayout& Ui::textLayout() {
+    State& s = state();
+    if (!s.text) s.text = std::make_unique<TextLayout>();
+    return *s.text;
+}
+
+const Texture* Ui::glyphTexture() { return state().glyphs.texture(textLayout().atlas()); }
+
+Graphic* Ui::raycast(glm::vec2 screen) { return UiTree::hit(UiTree::collect(Input::screenSize()), screen); }
+
+bool Ui::isPointerPressed(int pointerId) { return state().router.isPressed(pointerId); }
+
+} // namespace engine
