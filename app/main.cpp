@@ -7,12 +7,14 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "engine/core/World.h"
 #include "game/content/GameSettings.h"
 #include "game/content/scenes/GameScenes.h"
 #include "game/content/scenes/SceneRefs.h"
@@ -72,16 +74,24 @@ int main(int argc, char** argv) {
   ApplyGameSettings();
 
   engine::Random::seed(opt.seedGiven ? opt.seed : 20261223);
-  bool headless = opt.headless || !displayAvailable();
+  bool headless = (opt.headless || !displayAvailable()) && opt.screenshot.empty();
   if (!opt.headless && headless) engine::log("no display found; running headless");
   engine::Application::setHeadless(headless);
-  engine::Audio::open(headless ? engine::AudioBackend::Silent : engine::AudioBackend::Device);
+  bool silent = headless || !opt.screenshot.empty();
+  engine::Audio::open(silent ? engine::AudioBackend::Silent : engine::AudioBackend::Device);
 
   RegisterGameScenes();
   engine::SceneManager::loadScene(scenes::Loading);
 
-  int frames = opt.frames >= 0 ? opt.frames : static_cast<int>((opt.seconds >= 0 ? opt.seconds : 30.f) * 60.f + 0.5f);
-  HeadlessReport report = RunHeadless(frames);
-  std::printf("%s", report.text().c_str());
-  return 0;
+  int code = 0;
+  if (!opt.screenshot.empty()) {
+    code = RunScreenshot(opt);
+  } else if (headless || !RunWindow(opt, code)) {
+    int frames = opt.frames >= 0 ? opt.frames : static_cast<int>((opt.seconds >= 0 ? opt.seconds : 30.f) * 60.f + 0.5f);
+    HeadlessReport report = RunHeadless(frames);
+    std::printf("%s", report.text().c_str());
+  }
+  // Scene objects go before the process's statics they are registered with.
+  engine::World::reset();
+  return code;
 }

@@ -1,6 +1,12 @@
 #include "game/content/scenes/GameScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/pending/LoadControllerStandIn.h"
@@ -38,6 +44,42 @@ void buildPages() {
   Modules::containOpenBox = makePage("containOpenBox", false);
 }
 
+// The look of the world the track is built in: a warm late-afternoon sky,
+// fog that swallows the far end of the track.
+void buildAtmosphere() {
+  auto& rs = engine::RenderSettings::global();
+  rs.fog.enabled = true;
+  rs.fog.color = engine::Color::rgb255(250, 214, 178);
+  rs.fog.start = 70;
+  rs.fog.end = 130;
+  rs.sky = engine::Material::sky(engine::Color::rgb255(86, 140, 214), engine::Color::rgb255(252, 210, 170),
+                                 engine::Color::rgb255(120, 104, 96));
+  rs.light.direction = {-0.4f, -0.75f, 0.5f};
+}
+
+void buildMainCamera() {
+  engine::Transform* rig = Modules::containMainGame->transform().find("MainCamera");
+  GameObject& cam = rig->gameObject();
+  cam.tag = "MainCamera";
+  cam.transform().setLocalPosition({0, 9, -11});
+  cam.transform().setLocalEulerAngles({18, 0, 0});
+  auto* camera = cam.addComponent<engine::Camera>();
+  camera->fieldOfView = 60;
+  camera->farClipPlane = 260;
+  camera->cullingMask = ~(1u << engine::Layers::UI);
+}
+
+// A text widget anchored in its parent; the run's counters and captions.
+engine::Text* makeText(GameObject* obj, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset, float fontSize,
+                       engine::TextAnchor align) {
+  obj->addComponent<engine::RectTransform>()->place(anchor, size, offset);
+  auto* t = obj->addComponent<engine::Text>();
+  t->fontSize = fontSize;
+  t->alignment = align;
+  t->color = engine::Color::rgb255(255, 255, 255);
+  return t;
+}
+
 void buildWorldObjects() {
   Transform* game = &Modules::containMainGame->transform();
   make("ParentCam", game);
@@ -56,15 +98,20 @@ void buildWorldObjects() {
 void buildOverlay() {
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);
+  canvas->addComponent<engine::Canvas>();
   Transform* c = &canvas->transform();
   GameObject* menu = make("containUIMenu", c);
-  make("textTapToPlay", &menu->transform());
+  menu->addComponent<engine::RectTransform>()->stretch();
+  auto* tap = makeText(make("textTapToPlay", &menu->transform()), {0.5f, 0}, {440, 60}, {0, 140}, 34,
+                       engine::TextAnchor::MiddleCenter);
+  tap->text = AllLanguages::menuTapToPlay[Modules::indexLanguage];
   GameObject* play = make("containUIPlay", c, false);
+  play->addComponent<engine::RectTransform>()->stretch();
   Transform* p = &play->transform();
-  make("textCoinPlay", p);
-  make("textScorePlay", p);
-  make("textXPointPlay", p);
-  make("textHighScore", p);
+  Modules::textScorePlay = makeText(make("textScorePlay", p), {1, 1}, {220, 44}, {-14, -14}, 32, engine::TextAnchor::UpperRight);
+  Modules::textCoinPlay = makeText(make("textCoinPlay", p), {1, 1}, {220, 40}, {-14, -60}, 26, engine::TextAnchor::UpperRight);
+  Modules::textXPointPlay = makeText(make("textXPointPlay", p), {0, 1}, {120, 40}, {14, -14}, 28, engine::TextAnchor::UpperLeft);
+  Modules::textHighScore = makeText(make("textHighScore", p), {0.5f, 1}, {300, 36}, {0, -70}, 22, engine::TextAnchor::MiddleCenter);
   Modules::containMesItems = make("containMesItems", p);
   Modules::containButtonBuy = make("containButtonBuy", p);
   Modules::containEffectAddPoint = make("containEffectAddPoint", p);
@@ -118,6 +165,8 @@ void BuildLoadingScene() {
 
 void BuildMainGameScene() {
   buildPages();
+  buildAtmosphere();
+  buildMainCamera();
   buildWorldObjects();
   buildOverlay();
   buildTemplates();
