@@ -15,6 +15,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformSettings.h"
+#include "game/progression/SaveSettings.h"
 #include "game/content/GameSettings.h"
 #include "game/content/scenes/GameScenes.h"
 #include "game/content/scenes/SceneRefs.h"
@@ -24,7 +27,8 @@ extern char** environ;
 namespace {
 
 void defineAllSettings() {
-  engine::Settings::defineString("dataDir", "", "folder of the save store (default $XDG_DATA_HOME/tramble)");
+  engine::platform::defineSettings();
+  defineSaveSettings();
   DefineGameSettings();
 }
 
@@ -72,6 +76,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   ApplyGameSettings();
+  if (std::string saveErr = SaveSettings::Apply(); !saveErr.empty()) {
+    std::fprintf(stderr, "tramble: %s\n", saveErr.c_str());
+    return 2;
+  }
+  engine::platform::Platform::install(engine::platform::Platform::fromSettings());
 
   engine::Random::seed(opt.seedGiven ? opt.seed : 20261223);
   bool headless = (opt.headless || !displayAvailable()) && opt.screenshot.empty();
@@ -93,5 +102,6 @@ int main(int argc, char** argv) {
   }
   // Scene objects go before the process's statics they are registered with.
   engine::World::reset();
+  engine::platform::Platform::install(nullptr);
   return code;
 }

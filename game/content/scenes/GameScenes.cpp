@@ -13,6 +13,8 @@
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/online/GetCountryPlayer.h"
+#include "game/progression/LoadDataGame.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
 
@@ -160,6 +162,7 @@ void BuildLoadingScene() {
   canvas->setLayer(engine::Layers::UI);
   make("LoadingBar", &canvas->transform());
   GameObject* loader = make("Loader");
+  loader->addComponent<LoadDataGame>();
   loader->addComponent<LoadControllerStandIn>();
 }
 
@@ -175,6 +178,7 @@ void BuildMainGameScene() {
   FillGameResources(*holder->addComponent<ListResourcesGame>());
   holder->setActive(true);
   Modules::listResources = holder;
+  make("CountryPlayer")->addComponent<GetCountryPlayer>();
 }
 
 void RegisterGameScenes() {

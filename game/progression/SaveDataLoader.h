@@ -1,0 +1,26 @@
+#pragma once
+// The steps of the load of every persisted value into the game-state record,
+// in the order ModulesSave::LoadDataSave runs them. An absent or unverified
+// value reads as its default.
+class SaveDataLoader {
+ public:
+  SaveDataLoader() = delete;
+
+  static void NotifyBridge();
+  static void TieKeyToDevice();
+  static void LoadWalletAndCollection();
+  static void ChooseLanguage();
+  static void NamePlayerIfUnnamed();
+  static void LoadSettings();
+  static void MigrateVersion();
+  static void LoadResumePoint();
+  static void LoadGameGuide();
+  static void RollOverDay();
+  static void LoadMissionData();
+  static void LoadOnlineNames();
+  static void LoadBonusWin();
+
+  // Fresh-install stock of keys: a new player starts with 10, as the
+  // record's own default and the save-me dialog expect.
+  static constexpr const char* freshKeys = "10";
+};
