@@ -169,6 +169,8 @@ bool Transform::isChildOf(const Transform* ancestor) const {
   return false;
 }
 
+std::uint64_t Transform::globalStamp() { return stampCounter; }
+
 std::uint64_t Transform::changeStamp() const {
   std::uint64_t s = stamp_;
   for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);

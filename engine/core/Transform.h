@@ -62,6 +62,8 @@ class Transform : public Component {
   // Grows whenever this transform or one of its ancestors moves; lets caches
   // of world placement skip unchanged objects.
   std::uint64_t changeStamp() const;
+  // The newest stamp of any transform: unchanged means nothing moved anywhere.
+  static std::uint64_t globalStamp();
 
   static glm::quat eulerToQuat(glm::vec3 degrees);
   static glm::vec3 quatToEuler(glm::quat q);
