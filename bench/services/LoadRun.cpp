@@ -1,0 +1,107 @@
+#include "LoadRun.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char *countries[] = {"FR", "DE", "US", "RU", "CN", "JP", "ES", "IT", "TR", "Null"};
+
+struct Worker {
+    std::vector<double> latencies;
+    std::uint64_t failures = 0;
+};
+
+bool Send(httplib::Client &client, std::mt19937 &random, const LoadOptions &options)
+{
+    int pick = static_cast<int>(random() % 100);
+    const char *country = countries[random() % std::size(countries)];
+    httplib::Params form;
+    const char *path;
+    if (pick < options.postPercent) {
+        path = "/score/post";
+        form = {{"table", "useTramble"}, {"idUser", "load-" + std::to_string(random() % options.players)},
+                {"name", "Runner" + std::to_string(random() % 1000)}, {"avatar", "Null"},
+                {"score", std::to_string(random() % 100000)}, {"country", country},
+                {"win", std::to_string(random() % 2)}, {"lose", "0"}, {"fail", "0"}};
+    } else if (pick < options.postPercent + (100 - options.postPercent) / 2) {
+        path = "/score/country";
+        form = {{"table", "useTramble"}, {"limit", "30"}, {"country", country}};
+    } else if (pick < 95) {
+        path = "/score/ranking";
+        form = {{"table", "useTramble"}, {"limit", "30"}};
+    } else {
+        bool mission = pick < 98;
+        path = mission ? "/offers/missions" : "/offers/challenge";
+        form = {{"table", mission ? "MissionsQeld" : "ChallengeQeld"}};
+    }
+    auto reply = client.Post(path, form);
+    if (!reply || reply->status != 200)
+        return false;
+    return pick >= options.postPercent || reply->body == "Done";
+}
+
+void Work(const LoadOptions &options, Clock::time_point begin, Clock::time_point end, unsigned seed,
+          Worker &worker)
+{
+    httplib::Client client(options.host, options.port);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    client.set_read_timeout(10, 0);
+    std::mt19937 random(seed);
+    auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(options.rate > 0 ? options.connections / options.rate : 0));
+    // Connections start spread over one interval rather than all at once.
+    auto due = begin + interval * (seed % 1000) / 1000;
+    while (Clock::now() < end) {
+        auto start = Clock::now();
+        if (options.rate > 0) {
+            std::this_thread::sleep_until(due);
+            start = due;
+            due += interval;
+        }
+        bool ok = Send(client, random, options);
+        worker.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!ok)
+            ++worker.failures;
+    }
+}
+
+} // namespace
+
+double LoadResult::Percentile(double p) const
+{
+    if (latenciesMs.empty())
+        return 0;
+    auto index = static_cast<std::size_t>(p / 100.0 * static_cast<double>(latenciesMs.size() - 1));
+    return latenciesMs[index];
+}
+
+LoadResult LoadRun::Run(const LoadOptions &options)
+{
+    std::vector<Worker> workers(static_cast<std::size_t>(options.connections));
+    std::vector<std::thread> threads;
+    auto start = Clock::now();
+    auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+    for (std::size_t i = 0; i < workers.size(); ++i)
+        threads.emplace_back(Work, std::cref(options), start, end, static_cast<unsigned>(i * 7919 + 1),
+                             std::ref(workers[i]));
+    for (auto &thread : threads)
+        thread.join();
+    LoadResult result;
+    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    for (auto &worker : workers) {
+        result.failures += worker.failures;
+        result.latenciesMs.insert(result.latenciesMs.end(), worker.latencies.begin(), worker.latencies.end());
+    }
+    result.requests = result.latenciesMs.size();
+    std::sort(result.latenciesMs.begin(), result.latenciesMs.end());
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace services {
+
+// One SQLite connection with its prepared statements, used by one thread at a time.
+class SqliteConnection {
+public:
+    explicit SqliteConnection(const std::string &path);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection &) = delete;
+    SqliteConnection &operator=(const SqliteConnection &) = delete;
+
+    void Execute(const std::string &sql);
+    // Prepared once per connection, then reused.
+    sqlite3_stmt *Statement(const std::string &sql);
+    [[noreturn]] void Fail(const std::string &what) const;
+
+private:
+    sqlite3 *db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt *> statements_;
+};
+
+} // namespace services
