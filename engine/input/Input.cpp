@@ -36,31 +36,30 @@ void Input::push(const InputEvent& e) {
   state().queue.push_back(e);
 }
 
-void Input::pushPointerDown(float x, float y, int id) {
+namespace {
+InputEvent pointerEvent(InputEvent::Type type, float x, float y, int id) {
   InputEvent e;
-  e.type = InputEvent::Type::PointerDown;
+  e.type = type;
   e.position = {x, y};
   e.pointerId = id;
-  push(e);
+  return e;
 }
-void Input::pushPointerMove(float x, float y, int id) {
-  InputEvent e;
-  e.type = InputEvent::Type::PointerMove;
-  e.position = {x, y};
-  e.pointerId = id;
-  push(e);
-}
-void Input::pushPointerUp(float x, float y, int id) {
-  InputEvent e;
-  e.type = InputEvent::Type::PointerUp;
-  e.position = {x, y};
-  e.pointerId = id;
-  push(e);
-}
+}  // namespace
+
+void Input::pushPointerDown(float x, float y, int id) { push(pointerEvent(InputEvent::Type::PointerDown, x, y, id)); }
+void Input::pushPointerMove(float x, float y, int id) { push(pointerEvent(InputEvent::Type::PointerMove, x, y, id)); }
+void Input::pushPointerUp(float x, float y, int id) { push(pointerEvent(InputEvent::Type::PointerUp, x, y, id)); }
 void Input::pushKey(Key key, bool down) {
   InputEvent e;
   e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
   e.key = key;
+  push(e);
+}
+void Input::pushText(std::string utf8) {
+  if (utf8.empty()) return;
+  InputEvent e;
+  e.type = InputEvent::Type::TextInput;
+  e.text = std::move(utf8);
   push(e);
 }
 void Input::pushWindowResized(int w, int h) {
@@ -119,6 +118,7 @@ void Input::beginFrame() {
         s.held = false;
         s.keys.clear();
         break;
+      case InputEvent::Type::TextInput:  // read from frameEvents() by the interface
       case InputEvent::Type::FocusGained:
         break;
     }

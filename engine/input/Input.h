@@ -1,25 +1,32 @@
 #pragma once
-// One event queue for pointer (touch or mouse), keys and window events. The
-// window backend fills it from the platform; tests and headless runs fill it
-// by hand. Queued events are applied at the start of the next frame, and the
-// queries below describe that frame. Pointer positions are screen pixels with
-// the origin at the bottom left and y growing upward.
+// One event queue for pointer (touch or mouse), keys, typed text and window
+// events. The window backend fills it from the platform; tests and headless
+// runs fill it by hand. Queued events are applied at the start of the next
+// frame, and the queries below describe that frame. Pointer positions are
+// screen pixels with the origin at the bottom left and y growing upward.
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 enum class Key {
-  Unknown, Escape, Left, Right, Up, Down, A, D, W, S, Space, Enter, F11, Back = Escape
+  Unknown, Escape, Left, Right, Up, Down, A, D, W, S, Space, Enter, Backspace, F11, Back = Escape
 };
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, WindowResized, WindowClosed, FocusLost, FocusGained };
+  enum class Type {
+    PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, TextInput, WindowResized, WindowClosed, FocusLost, FocusGained
+  };
   Type type = Type::PointerMove;
   glm::vec2 position{0};  // pointer events
   int pointerId = 0;
   Key key = Key::Unknown;
   int width = 0, height = 0;  // WindowResized
+  // TextInput: what the platform's keyboard or input method produced, as
+  // UTF-8; a character may take several key presses, so keys alone cannot
+  // spell a name.
+  std::string text;
 };
 
 class Input {
@@ -29,6 +36,7 @@ class Input {
   static void pushPointerMove(float x, float y, int pointerId = 0);
   static void pushPointerUp(float x, float y, int pointerId = 0);
   static void pushKey(Key key, bool down);
+  static void pushText(std::string utf8);
   static void pushWindowResized(int width, int height);
   static void pushWindowClosed();
 

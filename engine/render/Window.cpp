@@ -27,6 +27,7 @@ Key keyOf(SDL_Keycode code) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_F11: return Key::F11;
     default: return Key::Unknown;
   }
@@ -150,14 +151,19 @@ void Window::handle(const void* sdlEvent) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (e.key.repeat) break;
       const Key key = keyOf(e.key.keysym.sym);
       if (key == Key::Unknown) break;
+      // A held Backspace keeps deleting, as in any text field; other keys
+      // are game controls and count once per press.
+      if (e.key.repeat && key != Key::Backspace) break;
       const bool down = e.type == SDL_KEYDOWN;
       if (key == Key::F11 && down) setFullscreen(!impl_->fullscreen);
       Input::pushKey(key, down);
       break;
     }
+    case SDL_TEXTINPUT:
+      Input::pushText(e.text.text);
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         const glm::ivec2 size = drawableSize();

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/detail/GlyphTexture.h"
 #include "engine/ui/detail/PointerRouter.h"
 #include "engine/ui/detail/UiPainter.h"
@@ -40,7 +41,8 @@ void Ui::install() {
     s.installed = true;
     Input::install();
     // After the input stage (-100) has read the frame's events, before any game code.
-    Loop::addSystem(Stage::Events, systemKey, &Ui::routePointers, -50);
+    // Pointers first: the press that focuses a field lets it take the same frame's typing.
+    Loop::addSystem(Stage::Events, systemKey, [] { routePointers(); routeTyping(); }, -50);
     SceneRenderer::addOverlaySource(systemKey, &Ui::draw, 100);
     World::addResetHook(systemKey, [] { state().router.reset(); });
 }
@@ -56,6 +58,17 @@ void Ui::uninstall() {
 void Ui::routePointers() {
     const auto entries = UiTree::collect(Input::screenSize());
     state().router.route(Input::frameEvents(), entries);
+}
+
+void Ui::routeTyping() {
+    for (const InputEvent& e : Input::frameEvents()) {
+        TextInput* field = TextInput::focused();
+        if (!field) return;
+        if (e.type == InputEvent::Type::TextInput)
+            field->insertText(e.text);
+        else if (e.type == InputEvent::Type::KeyDown && e.key == Key::Backspace)
+            field->deleteBackward();
+    }
 }
 
 void Ui::draw(OverlayBatch& batch) {

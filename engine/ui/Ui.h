@@ -11,8 +11,9 @@ class OverlayBatch;
 class TextLayout;
 class Texture;
 
-// The interface's systems: pointer routing at the start of each frame (right
-// after input) and drawing every canvas into the overlay pass at render time.
+// The interface's systems: pointer and typing routing at the start of each
+// frame (right after input) and drawing every canvas into the overlay pass
+// at render time.
 // The first enabled canvas installs them; the fonts load on the first text.
 //
 //   auto* root = engine::GameObject::create("Canvas");
@@ -27,6 +28,8 @@ public:
 
     // What the systems run; tests may call them directly.
     static void routePointers();
+    // The frame's typed text and Backspace presses, to the focused TextInput.
+    static void routeTyping();
     static void draw(OverlayBatch& batch);
 
     // The language texts shape for unless they name their own.

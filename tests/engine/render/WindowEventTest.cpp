@@ -85,6 +85,29 @@ TEST_F(WindowEventTest, GameKeysArriveAndOthersDoNot) {
   EXPECT_FALSE(first(InputEvent::Type::KeyDown));
 }
 
+TEST_F(WindowEventTest, TypedTextArrivesAsUtf8AndAHeldBackspaceRepeats) {
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  SDL_strlcpy(typed.text.text, "\xC3\xA9t\xC3\xA9", sizeof typed.text.text);
+  push(typed);
+  const InputEvent* text = first(InputEvent::Type::TextInput);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text, "\xC3\xA9t\xC3\xA9");
+
+  SDL_Event back{};
+  back.type = SDL_KEYDOWN;
+  back.key.keysym.sym = SDLK_BACKSPACE;
+  back.key.repeat = 1;
+  push(back);
+  const InputEvent* key = first(InputEvent::Type::KeyDown);
+  ASSERT_TRUE(key) << "a repeat of Backspace is kept";
+  EXPECT_EQ(key->key, Key::Backspace);
+  SDL_Event arrow = back;
+  arrow.key.keysym.sym = SDLK_LEFT;
+  push(arrow);
+  EXPECT_FALSE(first(InputEvent::Type::KeyDown)) << "a repeat of a game key is not";
+}
+
 TEST_F(WindowEventTest, QuitBecomesACloseRequest) {
   SDL_Event e{};
   e.type = SDL_QUIT;

@@ -64,5 +64,29 @@ TEST_F(TextInputTest, EnterOrAPressElsewhereEndsTheEdit) {
     EXPECT_EQ(ended, "");
 }
 
+TEST_F(TextInputTest, TypedTextAndBackspaceFromTheQueueReachOnlyTheFocusedField) {
+    Input::pushText("Zo\xC3\xAB");
+    frame();
+    EXPECT_EQ(input->text(), "") << "nothing is focused yet";
+    Input::pushPointerDown(240, 400);
+    frame();
+    Input::pushPointerUp(240, 400);
+    Input::pushText("Zo\xC3\xAB");
+    Input::pushText("!");
+    frame();
+    ASSERT_TRUE(input->isFocused());
+    EXPECT_EQ(input->text(), "Zo\xC3\xAB!") << "the click and the typing of one frame, in order";
+    Input::pushKey(Key::Backspace, true);
+    Input::pushKey(Key::Backspace, true); // a held key repeats
+    frame();
+    EXPECT_EQ(input->text(), "Zo") << "a whole character per press, not a byte";
+    Input::pushKey(Key::Backspace, false);
+    Input::pushKey(Key::Enter, true);
+    frame();
+    Input::pushText("x");
+    frame();
+    EXPECT_EQ(input->text(), "Zo") << "the edit has ended";
+}
+
 } // namespace
 } // namespace engine
