@@ -20,6 +20,11 @@ function(tramble_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE tramble_options ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Test bodies are mostly assertion macros: optimising them doubles the
+  # build for nothing. The code under test keeps the preset's level.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TRAMBLE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
