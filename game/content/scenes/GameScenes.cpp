@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/pending/LoadControllerStandIn.h"
 #include "game/content/resources/GameResources.h"
+#include "game/content/testtrack/HeroRun.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
@@ -173,6 +174,7 @@ void BuildMainGameScene() {
   buildWorldObjects();
   buildOverlay();
   buildTemplates();
+  BuildHeroRun(&Modules::containMainGame->transform().find("MainCamera")->gameObject());
   // Filled while inactive, so its creation step sees the full lists.
   GameObject* holder = make("ListResources", nullptr, false);
   FillGameResources(*holder->addComponent<ListResourcesGame>());

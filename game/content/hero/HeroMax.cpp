@@ -1,0 +1,109 @@
+#include "game/content/hero/HeroMax.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/content/hero/BlobShadow.h"
+#include "game/content/hero/MaxMoveClips.h"
+#include "game/content/hero/MaxSkeleton.h"
+#include "game/content/hero/MaxStageClips.h"
+#include "game/hero/HeroController.h"
+#include "game/hero/ShadowFixed.h"
+
+using engine::GameObject;
+
+namespace {
+int layerOr(const char* name, int fallback) {
+  int l = engine::Layers::nameToLayer(name);
+  return l >= 0 ? l : fallback;
+}
+
+GameObject* point(const char* name, GameObject& hero, glm::vec3 at) {
+  GameObject* p = GameObject::create(name, &hero.transform());
+  p->transform().setLocalPosition(at);
+  return p;
+}
+
+void giveClips(HeroController& h) {
+  h.aniRunNormal = MaxMoveClips::Run();
+  h.aniLeftNormal = MaxMoveClips::Side(true);
+  h.aniRightNormal = MaxMoveClips::Side(false);
+  h.aniSideLeft = MaxMoveClips::LookBack(true);
+  h.aniSideRight = MaxMoveClips::LookBack(false);
+  h.aniJumpNormal = {MaxMoveClips::Jump()};
+  h.aniDownNormal = {MaxMoveClips::Roll()};
+  h.aniFallNormal = MaxMoveClips::Fall();
+  h.aniMoveDown = MaxMoveClips::Land();
+  h.aniDieFront = MaxStageClips::DieFront();
+  h.aniDieBack = MaxStageClips::DieBack();
+  h.aniDieBackScene = MaxStageClips::DieBackScene();
+  h.aniDieCatch = MaxStageClips::DieCatch();
+  h.aniIdleMenu = MaxStageClips::IdleMenu();
+  h.aniActionMenu = MaxStageClips::ActionMenu();
+  h.aniOhNoMenu = MaxStageClips::OhNoMenu();
+}
+
+// Quick and snappy, as the genre plays: a lane in about 0.18 s, a jump of
+// about 0.75 s in the air, a 0.6 s roll.
+void tune(HeroController& h) {
+  h.numSpeedAct = 2;          // also scales the landing (7) and roll (20) kicks
+  h.speedMoveLeftRight = 14;  // 28 units/s: 5 units in 0.18 s
+  h.speedMoveBack = 9;        // bounce back at 18 units/s
+  h.speedJumpNormal = 10;     // 20 units/s at take-off, easing to two thirds
+  h.jumpNormalHeight = 5;     // clears a 4-high block and lands on it
+  h.timeFallNormal = 0.08f;
+  h.speedJumpPower = 12;
+  h.jumpPowerHeight = 7;
+  h.timeFallPower = 0.25f;
+  h.speedJumpRocket = h.speedJumpJumper = h.speedJumpCable = 8;
+  h.speedJumpBonus = 8;
+  h.numSpeedAni = 1;  // clips are authored at real time
+}
+}  // namespace
+
+GameObject* BuildHeroMaxTemplate() {
+  static engine::Ref<GameObject> built;
+  if (built) return built.get();
+  const int heroLayer = layerOr("KVR-Hero", engine::Layers::Default);
+  GameObject* hero = GameObject::createTemplate("HeroMax");
+  hero->setLayer(heroLayer);
+
+  auto* body = hero->addComponent<engine::Rigidbody>();
+  body->setConstraints(engine::FreezeRotation);
+  body->setInterpolate(true);
+
+  // The box the contacts are judged on: 1 wide, 2 tall, feet at the origin.
+  // Its layer is the one rays skip, so the hero's own rays never find him.
+  GameObject* box = point("myCollider", *hero, {0, 1, 0});
+  box->setLayer(engine::Layers::IgnoreRaycast);
+  box->transform().setLocalScale({1, 2, 1});
+  box->addComponent<engine::BoxCollider>();
+
+  GameObject* rayPoint = point("pointCheckRay", *hero, {0, 1, 0});
+  GameObject* shadowPoint = point("pointRaycast", *hero, {0, 0.5f, 0});
+  GameObject* showPoint = point("pointShowHero", *hero, {0, 0, -3});
+  MaxSkeleton::Build(*hero, heroLayer);
+
+  auto* player = hero->addComponent<engine::ClipPlayer>();
+  auto* h = hero->addComponent<HeroController>();
+  h->myCollider = box;
+  h->pointCheckRay = rayPoint;
+  h->pointShowHero = showPoint;
+  h->aniHero = player;
+  h->idHero = "001";
+  h->codeBody = "N01";
+  h->costHero = 0;
+  h->noteHero = 0;
+  giveClips(*h);
+  tune(*h);
+  for (const HeroClip& clip : {h->aniRunNormal, h->aniIdleMenu}) player->addClip(clip, engine::WrapMode::Loop);
+
+  auto* shadow = hero->addComponent<ShadowFixed>();
+  shadow->fakeShadow = BuildBlobShadowTemplate();
+  shadow->pointRaycast = shadowPoint;
+  shadow->colliderAllow = engine::Layers::mask({"Default", "KVR-Terrain", "KVR-Barrier"});
+  built = hero;
+  return hero;
+}

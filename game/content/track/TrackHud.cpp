@@ -1,0 +1,119 @@
+#include "game/content/track/TrackHud.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/track/HideAfter.h"
+#include "game/effects/Gradient.h"
+#include "game/state/Modules.h"
+#include "game/track/TerrainController.h"
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+GameObject* Widget(const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
+  GameObject* o = GameObject::create(name, parent);
+  o->setLayer(engine::Layers::UI);
+  o->addComponent<engine::RectTransform>()->place(anchor, size, offset);
+  return o;
+}
+
+engine::Text* Label(GameObject* o, float size, Color colour) {
+  auto* t = o->addComponent<engine::Text>();
+  t->fontSize = size;
+  t->alignment = engine::TextAnchor::MiddleCenter;
+  t->color = colour;
+  return t;
+}
+
+engine::RectTransform& Rect(GameObject& o) {
+  auto* r = o.getComponent<engine::RectTransform>();
+  return r ? *r : *o.addComponent<engine::RectTransform>();
+}
+
+}  // namespace
+
+engine::Image* TrackHud::LoadingBar(GameObject& bar) {
+  if (auto* image = bar.getComponent<engine::Image>()) return image;
+  Rect(bar).place({0.5f, 0.22f}, {360, 26});
+  GameObject* frame = Widget("Frame", &bar.transform(), {0.5f, 0.5f}, {372, 38}, {0, 0});
+  frame->addComponent<engine::Image>()->color = Color::rgb255(40, 30, 50, 200);
+  frame->transform().setSiblingIndex(0);
+  GameObject* fill = Widget("Fill", &bar.transform(), {0.5f, 0.5f}, {360, 26}, {0, 0});
+  auto* image = fill->addComponent<engine::Image>();
+  image->type = engine::ImageType::Filled;
+  image->fillMethod = engine::FillMethod::Horizontal;
+  image->fillOrigin = engine::FillOrigin::Left;
+  image->setFillAmount(0);
+  auto* title = Label(Widget("Title", &bar.transform(), {0.5f, 0.5f}, {420, 80}, {0, 330}), 56,
+                      Color::rgb255(255, 226, 150));
+  title->text = "Tramble";
+  return image;
+}
+
+GameObject* TrackHud::LoadingCover(engine::Transform* canvas) {
+  GameObject* cover = GameObject::create("LoadingCover", canvas);
+  cover->setLayer(engine::Layers::UI);
+  Rect(*cover).stretch();
+  cover->addComponent<engine::Image>()->color = Color::rgb255(24, 18, 32);
+  cover->setActive(false);
+  return cover;
+}
+
+void TrackHud::BonusBanner(GameObject& banner) {
+  if (banner.transform().childCount() >= 2) return;
+  Rect(banner).place({0.5f, 0.68f}, {440, 170});
+  if (!banner.getComponent<HideAfter>()) banner.addComponent<HideAfter>()->seconds = 2.2f;
+  GameObject* back = Widget("Backdrop", &banner.transform(), {0.5f, 0.5f}, {440, 170}, {0, 0});
+  back->addComponent<engine::Image>()->color = Color::rgb255(60, 20, 90, 150);
+  GameObject* lines = Widget("Texts", &banner.transform(), {0.5f, 0.5f}, {440, 170}, {0, 0});
+  const float ys[] = {34, -34};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* line = Widget(i == 0 ? "TextBonus" : "TextRoad", &lines->transform(), {0.5f, 0.5f}, {420, 70}, {0, ys[i]});
+    Label(line, 60, Color::rgb255(255, 255, 255));
+    auto* g = line->addComponent<Gradient>();
+    g->StartColor = Color::rgb255(255, 245, 140);
+  }
+  auto* animator = banner.getComponent<engine::Animator>();
+  if (!animator) animator = banner.addComponent<engine::Animator>();
+  if (!animator->hasState("TextEffectBonusRoadRun"))
+    animator->addState("Idle", nullptr).addState("TextEffectBonusRoadRun", nullptr);
+}
+
+void TrackHud::AddPointTemplate(GameObject& source) {
+  if (source.transform().find("TextXPoint")) return;
+  Rect(source).place({0.5f, 0.5f}, {160, 60});
+  GameObject* text = GameObject::create("TextXPoint", &source.transform());
+  text->setLayer(engine::Layers::UI);
+  Rect(*text).stretch();
+  Label(text, 40, Color::rgb255(255, 230, 90));
+}
+
+void TrackHud::RivalPanel(GameObject& panel, TerrainController& track) {
+  if (!panel.transform().find("Avatar")) {
+    Rect(panel).place({0.5f, 1}, {300, 70}, {0, -110});
+    Widget("Avatar", &panel.transform(), {0, 0.5f}, {56, 56}, {34, 0})->addComponent<engine::Image>();
+    Label(Widget("TextHighScore", &panel.transform(), {0.5f, 0.5f}, {200, 40}, {30, 0}), 24,
+          Color::rgb255(255, 255, 255));
+  }
+  if (!track.effectAvatar) {
+    GameObject* effect = GameObject::createTemplate("EffectAvatar");
+    effect->setLayer(engine::Layers::UI);
+    effect->addComponent<engine::RectTransform>()->place({0.5f, 0.6f}, {260, 90});
+    Widget("Avatar", &effect->transform(), {0, 0.5f}, {70, 70}, {40, 0})->addComponent<engine::Image>();
+    Label(Widget("TextHighScore", &effect->transform(), {0.5f, 0.5f}, {180, 50}, {40, 0}), 28,
+          Color::rgb255(255, 220, 90));
+    track.effectAvatar = effect;
+  }
+  if (!track.containEffectAvatar && panel.transform().parent()) {
+    GameObject* contain = GameObject::create("containEffectAvatar", panel.transform().parent());
+    contain->setLayer(engine::Layers::UI);
+    contain->addComponent<engine::RectTransform>()->stretch();
+    track.containEffectAvatar = contain;
+  }
+}

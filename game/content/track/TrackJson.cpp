@@ -1,0 +1,146 @@
+#include "game/content/track/TrackJson.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+void TrackJson::Complain(const std::string& what) const { engine::log("Track data: ", where_, ": ", what); }
+
+float TrackJson::Float(const char* key, float fallback) const {
+  if (!Has(key)) return fallback;
+  const auto& v = node_[key];
+  if (v.is_number()) return v.get<float>();
+  Complain(std::string("\"") + key + "\" is not a number; using " + std::to_string(fallback));
+  return fallback;
+}
+
+int TrackJson::Int(const char* key, int fallback) const {
+  if (!Has(key)) return fallback;
+  const auto& v = node_[key];
+  if (v.is_number_integer()) return v.get<int>();
+  if (v.is_number()) return static_cast<int>(v.get<double>());
+  Complain(std::string("\"") + key + "\" is not a whole number; using " + std::to_string(fallback));
+  return fallback;
+}
+
+bool TrackJson::Bool(const char* key, bool fallback) const {
+  if (!Has(key)) return fallback;
+  const auto& v = node_[key];
+  if (v.is_boolean()) return v.get<bool>();
+  Complain(std::string("\"") + key + "\" is not true or false");
+  return fallback;
+}
+
+std::string TrackJson::String(const char* key, const std::string& fallback) const {
+  if (!Has(key)) return fallback;
+  const auto& v = node_[key];
+  if (v.is_string()) return v.get<std::string>();
+  Complain(std::string("\"") + key + "\" is not a text; using \"" + fallback + "\"");
+  return fallback;
+}
+
+std::vector<std::string> TrackJson::Strings(const char* key) const {
+  std::vector<std::string> out;
+  if (!Has(key)) return out;
+  const auto& v = node_[key];
+  if (!v.is_array()) {
+    Complain(std::string("\"") + key + "\" is not a list");
+    return out;
+  }
+  for (const auto& e : v) {
+    if (e.is_string())
+      out.push_back(e.get<std::string>());
+    else
+      Complain(std::string("an entry of \"") + key + "\" is not a text; skipped");
+  }
+  return out;
+}
+
+bool TrackJson::ParseColour(const std::string& text, engine::Color& out) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  unsigned r = 0, g = 0, b = 0;
+  for (std::size_t i = 1; i < 7; ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+  if (std::sscanf(text.c_str() + 1, "%2x%2x%2x", &r, &g, &b) != 3) return false;
+  out = engine::Color::rgb255(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+  return true;
+}
+
+engine::Color TrackJson::Colour(const char* key, engine::Color fallback) const {
+  if (!Has(key)) return fallback;
+  const auto& v = node_[key];
+  engine::Color c;
+  if (v.is_string() && ParseColour(v.get<std::string>(), c)) return c;
+  Complain(std::string("\"") + key + "\" is not a colour like \"#a0b0c0\"; using the default");
+  return fallback;
+}
+
+std::vector<engine::Color> TrackJson::Colours(const char* key, std::vector<engine::Color> fallback) const {
+  if (!Has(key)) return fallback;
+  std::vector<engine::Color> out;
+  const auto& v = node_[key];
+  if (v.is_array())
+    for (const auto& e : v) {
+      engine::Color c;
+      if (e.is_string() && ParseColour(e.get<std::string>(), c))
+        out.push_back(c);
+      else
+        Complain(std::string("an entry of \"") + key + "\" is not a colour; skipped");
+    }
+  if (out.empty()) {
+    Complain(std::string("\"") + key + "\" holds no colour; using the default");
+    return fallback;
+  }
+  return out;
+}
+
+glm::vec3 TrackJson::Vec3(const char* key, glm::vec3 fallback) const {
+  if (!Has(key)) return fallback;
+  const auto& v = node_[key];
+  if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number())
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+  Complain(std::string("\"") + key + "\" is not three numbers; using the default");
+  return fallback;
+}
+
+bool TrackJson::ParseItem(const std::string& name, TypeItems& out) {
+  static const std::array<std::pair<const char*, TypeItems>, 20> names{{
+      {"coin", TypeItems::coin},           {"key", TypeItems::key},
+      {"sneaker", TypeItems::sneaker},     {"magnet", TypeItems::magnet},
+      {"jetpack", TypeItems::jetpack},     {"trampoline", TypeItems::trampoline},
+      {"xpoint", TypeItems::xpoint},       {"hoverboard", TypeItems::hoverboard},
+      {"scoreBooster", TypeItems::scoreBooster}, {"headStart", TypeItems::headStart},
+      {"mysteryBox", TypeItems::mysteryBox}, {"hoverbike", TypeItems::hoverbike},
+      {"balloon", TypeItems::balloon},     {"missions", TypeItems::missions},
+      {"challenge", TypeItems::challenge}, {"nextGate", TypeItems::nextGate},
+      {"roadBonus", TypeItems::roadBonus}, {"boxBonus", TypeItems::boxBonus},
+      {"startTunner", TypeItems::startTunner}, {"endTunner", TypeItems::endTunner},
+  }};
+  for (const auto& [n, t] : names)
+    if (name == n) {
+      out = t;
+      return true;
+    }
+  return false;
+}
+
+bool TrackJson::ParseTypeBarrier(const std::string& name, TypeBarrier& out) {
+  if (name == "normal") out = TypeBarrier::normal;
+  else if (name == "alwaysFall") out = TypeBarrier::alwaysFall;
+  else if (name == "neverFall") out = TypeBarrier::neverFall;
+  else if (name == "slowSpeed") out = TypeBarrier::slowSpeed;
+  else return false;
+  return true;
+}
+
+bool TrackJson::ParseTypeFalling(const std::string& name, TypeFalling& out) {
+  if (name == "front") out = TypeFalling::front;
+  else if (name == "back") out = TypeFalling::back;
+  else if (name == "backScene") out = TypeFalling::backScene;
+  else if (name == "policeCatch") out = TypeFalling::policeCatch;
+  else return false;
+  return true;
+}

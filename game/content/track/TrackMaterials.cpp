@@ -1,0 +1,37 @@
+#include "game/content/track/TrackMaterials.h"
+
+#include "engine/render/Material.h"
+
+const std::shared_ptr<engine::Material>& TrackMaterials::Painted() {
+  static const auto m = engine::Material::lit({1, 1, 1, 1}, "TrackPainted");
+  return m;
+}
+
+const std::shared_ptr<engine::Material>& TrackMaterials::Glowing() {
+  static const auto m = [] {
+    auto g = engine::Material::lit({1, 1, 1, 1}, "TrackGlowing");
+    g->setFloat("_Emission", 1);
+    return g;
+  }();
+  return m;
+}
+
+const std::shared_ptr<engine::Material>& TrackMaterials::Backdrop() {
+  static const auto m = [] {
+    auto b = std::make_shared<engine::Material>("TrackBackdrop", engine::Shading::Unlit);
+    b->setColor({1, 1, 1, 1});
+    b->blend = engine::Blend::Alpha;
+    b->renderQueue = -10;
+    return b;
+  }();
+  return m;
+}
+
+const std::shared_ptr<engine::Material>& TrackMaterials::Water() {
+  static const auto m = [] {
+    auto w = engine::Material::lit({1, 1, 1, 1}, "TrackWater");
+    w->setFloat("_Emission", 0.25f);
+    return w;
+  }();
+  return m;
+}

@@ -1,0 +1,299 @@
+#include "game/flow/PageMainGame.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/flow/SwipeSensitivity.h"
+#include "game/flow/pending/MenuPending.h"
+#include "game/flow/pending/RunResetPending.h"
+#include "game/hero/CameraController.h"
+#include "game/hero/HeroController.h"
+#include "game/hero/ShadowFixed.h"
+#include "game/hero/pending/RunLifecyclePending.h"
+#include "game/hero/pending/ScreensPending.h"
+#include "game/localisation/AllLanguages.h"
+#include "game/track/TerrainController.h"
+
+namespace {
+constexpr float kDoubleTapSeconds = 0.25f;
+constexpr float kDoubleTapRadius = 10;  // reference pixels
+constexpr float kWalkInSpeed = 7.5f;
+const glm::vec2 kNoTap{-1000, -1000};
+
+engine::Ref<PageMainGame>& mainSlot() {
+  static engine::Ref<PageMainGame> slot;
+  return slot;
+}
+
+void setActive(const ObjectRef& o, bool on) {
+  if (o) o->setActive(on);
+}
+
+glm::vec2 screen() {
+  glm::ivec2 s = engine::Input::screenSize();
+  return {static_cast<float>(s.x), static_cast<float>(s.y)};
+}
+}  // namespace
+
+PageMainGame* PageMainGame::Main() { return mainSlot().get(); }
+
+const engine::MethodTable* PageMainGame::methods() const {
+  static const auto table = engine::MethodTable::of<PageMainGame>({
+      {"InputButtonDown", &PageMainGame::InputButtonDown},
+      {"InputButtonStay", &PageMainGame::InputButtonStay},
+      {"InputButtonUp", &PageMainGame::InputButtonUp},
+      {"ResetDoubleTap", &PageMainGame::ResetDoubleTap},
+      {"StartMainGame", &PageMainGame::StartMainGame},
+      {"ResetGame", &PageMainGame::ResetGame},
+      {"ClickPlayGame", &PageMainGame::ClickPlayGameByName},
+  });
+  return &table;
+}
+
+void PageMainGame::created() {
+  if (gameObject().isTemplate()) return;
+  mainSlot() = this;
+  originSwipeDistY = minSwipeDistY;
+  originSwipeDistX = minSwipeDistX;
+  UpdateValueSensitivity();
+}
+
+void PageMainGame::destroyed() {
+  if (mainSlot().get() == this) mainSlot().reset();
+}
+
+void PageMainGame::ClickPlayGameByName(const std::string& playAudio) { ClickPlayGame(playAudio != "false"); }
+
+HeroController* PageMainGame::Hero() const {
+  return Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr;
+}
+
+void PageMainGame::FireTrigger(const char* trigger) {
+  if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger(trigger);
+}
+
+// --- Swipes and taps ---------------------------------------------------
+
+void PageMainGame::UpdateValueSensitivity() {
+  const int delta = SwipeSensitivity::Delta(Modules::valueSensitivity);
+  minSwipeDistX = originSwipeDistX + delta;
+  minSwipeDistY = originSwipeDistY + delta;
+}
+
+void PageMainGame::InputButtonDown() {
+  const glm::vec2 p = engine::Input::mousePosition();
+  const float limit = kDoubleTapRadius * screen().x / Modules::KTCScenes[0];
+  if (glm::distance(oldTap, p) > limit) {
+    oldTap = p;
+    // The press is kept for one window; an older pending forget must not cut it short.
+    cancelCall("ResetDoubleTap");
+    callLater("ResetDoubleTap", kDoubleTapSeconds);
+  } else {
+    SendDoubleTap();
+    oldTap = kNoTap;
+  }
+  startPos = p;
+  firstSwipe = true;
+}
+
+void PageMainGame::InputButtonStay() {
+  if (!firstSwipe) return;
+  const glm::vec2 p = engine::Input::mousePosition();
+  const float dx = std::abs(p.x - startPos.x);
+  const float dy = std::abs(p.y - startPos.y);
+  std::string direction;
+  if (dx > dy) {
+    if (dx <= minSwipeDistX * screen().x / Modules::KTCScenes[0]) return;
+    direction = p.x > startPos.x ? "right" : "left";
+  } else {
+    if (dy <= minSwipeDistY * screen().y / Modules::KTCScenes[1]) return;
+    direction = p.y > startPos.y ? "up" : "down";
+  }
+  const bool checkMoreMove = oldSwipe.empty();
+  oldSwipe = direction;
+  SendSwipe(direction, checkMoreMove);
+  firstSwipe = false;
+}
+
+void PageMainGame::InputButtonUp() {
+  firstSwipe = false;
+  oldSwipe.clear();
+}
+
+void PageMainGame::SendSwipe(const std::string& direction, bool checkMoreMove) {
+  HeroController* hero = Hero();
+  if (!hero) return;
+  if (direction == "left") hero->MoveLeft(checkMoreMove);
+  else if (direction == "right") hero->MoveRight(checkMoreMove);
+  else if (direction == "up") hero->MoveUp(checkMoreMove);
+  else if (direction == "down") hero->MoveDown(checkMoreMove);
+}
+
+void PageMainGame::SendDoubleTap() {
+  if (HeroController* hero = Hero()) hero->UseSkis();
+}
+
+// --- Menu, start sequence and reset ------------------------------------
+
+void PageMainGame::ClickPlayGame(bool playAudio) {
+  if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
+  Modules::PlayAudioClipFree(Modules::audioPoStart, false);
+  FireTrigger("TriPlay");
+  setActive(containUIMenu, false);
+}
+
+void PageMainGame::StartMainGame() {
+  Modules::statusGame = StatusGame::start;
+  SetupCharacterStart();
+}
+
+void PageMainGame::SetupCharacterStart() {
+  Modules::PlayAudioClipFree(Modules::audioSurprise, false);
+  HeroController* hero = Hero();
+  if (!hero) return;
+  engine::Transform& t = hero->transform();
+  Modules::RemoveModelUseItem(&t, "Skis");
+  pointHeroTarget = t.position();
+  if (hero->pointShowHero) {
+    const glm::vec3 show = hero->pointShowHero->transform().position();
+    t.setPosition({show.x, Modules::pointHeroTerrain, show.z});
+  }
+  for (const ObjectRef& o : hero->listObjectHide) setActive(o, false);
+  timeAniStart = hero->CallAniMenu(hero->aniOhNoMenu, 1, false);
+  runTimeAniStart = 0;
+  mesAniStart = true;
+}
+
+void PageMainGame::frame() {
+  if (!firstFrameDone_) {
+    // In the first frame rather than at start-up: by then every controller
+    // on the camera has kept its scene values.
+    firstFrameDone_ = true;
+    ResetGame();
+  }
+  if (engine::Time::timeScale() == 0) {
+    // A swipe begun before a pause is not completed after it.
+    firstSwipe = false;
+    oldSwipe.clear();
+    return;
+  }
+  RunStartSequence();
+}
+
+void PageMainGame::RunStartSequence() {
+  if (!mesAniStart) return;
+  HeroController* hero = Hero();
+  if (runTimeAniStart < timeAniStart) {
+    const float dt = engine::Time::deltaTime();
+    if (hero) {
+      engine::Transform& t = hero->transform();
+      const glm::vec3 d = pointHeroTarget - t.position();
+      const float len = glm::length(d);
+      const float step = kWalkInSpeed * dt;
+      t.setPosition(len <= step || len == 0 ? pointHeroTarget : t.position() + d / len * step);
+    }
+    runTimeAniStart += dt;
+    return;
+  }
+  BeginRun();
+}
+
+void PageMainGame::BeginRun() {
+  mesAniStart = false;
+  if (HeroController* hero = Hero()) hero->transform().setPosition(pointHeroTarget);
+  Modules::statusGame = StatusGame::play;
+  setActive(containUIPlay, true);
+  MenuPending::CreateButtonItemBuys();
+  SetupCharacterPlay();
+  MenuPending::CheckAvatarEnemy();
+  setActive(Modules::panelMissions, false);
+  setActive(Modules::panelChallenge, false);
+  StartTutorial();
+}
+
+void PageMainGame::SetupCharacterPlay() {
+  HeroController* hero = Hero();
+  if (!hero) return;
+  hero->SetupShowMenu(0);
+  hero->ReStart();
+}
+
+void PageMainGame::StartTutorial() {
+  if (Modules::gameGuide != "YES") {
+    ScreensPending::ShowMissionsChallenge();
+    return;
+  }
+  if (Modules::startViewOnline) {
+    Modules::gameGuide = "NO";
+    return;
+  }
+  RunLifecyclePending::SetAllowHoverbike(false);
+  engine::GameObject* guide = Modules::panelGameGuide.get();
+  if (guide) {
+    guide->setActive(true);
+    if (engine::GameObject* text = Modules::GetChildGameObject(guide, "TextGuide"))
+      if (auto* t = text->getComponent<engine::Text>()) t->text = AllLanguages::playSwipeLeft[Modules::indexLanguage];
+  }
+  Modules::distanceEnemy = 2;
+}
+
+void PageMainGame::ResetGame() {
+  ScreensPending::ButtonStopRecord();
+  setActive(containUIMenu, true);
+  setActive(containUIPlay, false);
+  if (Modules::textCoinPlay) Modules::textCoinPlay->text = "0";
+  Modules::PlayAudioClipLoop(Modules::audioBackgrond, &transform());
+  FireTrigger("TriReset");
+  if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setEnabled(true);
+  setActive(Modules::containMainGame, true);
+  for (const ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
+                                &Modules::containHighScore, &Modules::containOpenBox})
+    setActive(*page, false);
+  MenuPending::ShowMissionDialogs();
+  RunResetPending::ResetGame();
+  if (auto* terrain = gameObject().getComponent<TerrainController>())
+    terrain->ResetTerrain();
+  else
+    MenuPending::ResetTerrain();
+  if (CameraController* cam = gameObject().getComponent<CameraController>()) cam->CallStart();
+  ScreensPending::ResetHeightFog();
+  mesAniStart = false;
+  CreateCharacters();
+  CheckTapNow();
+}
+
+void PageMainGame::CreateCharacters() {
+  if (parentCam) parentCam->transform().setPosition({0, Modules::pointHeroTerrain, 0});
+  if (engine::GameObject* old = Modules::mainCharacter.get()) {
+    if (auto* shadow = old->getComponent<ShadowFixed>()) shadow->RemoveShadow();
+    engine::Destroy(old);
+    Modules::mainCharacter.reset();
+  }
+  engine::GameObject* templ = nullptr;
+  for (const ObjectRef& h : Modules::listHeroUse)
+    if (h)
+      if (auto* c = h->getComponent<HeroController>(); c && c->idHero == Modules::codeHeroUse) {
+        templ = h.get();
+        break;
+      }
+  if (!templ) return;
+  engine::Transform* parent = Modules::containMainGame ? &Modules::containMainGame->transform() : nullptr;
+  engine::GameObject* hero = engine::Instantiate(*templ, parent);
+  Modules::mainCharacter = hero;
+  hero->transform().setPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
+  auto* controller = hero->getComponent<HeroController>();
+  controller->CallAniMenu(controller->aniActionMenu, 1, true);
+  MenuPending::AttachSkis(*controller);
+  MenuPending::CreateChaser();
+}
+
+void PageMainGame::CheckTapNow() {
+  if (!Modules::autoTapPlay) return;
+  Modules::autoTapPlay = false;
+  ClickPlayGame(false);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Stand-ins for what the main screen reaches that is not built yet: the
+// track reset, the chaser and hoverboard models, dialogs, item buttons.
+class HeroController;
+
+class MenuPending {
+ public:
+  static void ResetTerrain();
+  static void ShowMissionDialogs();
+  static void CreateButtonItemBuys();
+  static void CheckAvatarEnemy();
+  static void AttachSkis(HeroController& hero);
+  static void CreateChaser();
+};

@@ -1,0 +1,197 @@
+#include "game/hero/HeroController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/hero/CameraController.h"
+#include "game/hero/ShadowFixed.h"
+#include "game/hero/pending/HoverboardPending.h"
+#include "game/hero/pending/PowerUpsPending.h"
+#include "game/hero/pending/RacePending.h"
+#include "game/hero/pending/RunLifecyclePending.h"
+#include "game/hero/pending/ScreensPending.h"
+#include "game/track/BarrierInformation.h"
+#include "game/track/BonusRoadDown.h"
+
+namespace {
+constexpr glm::vec3 kDown{0, -1, 0};
+constexpr glm::vec3 kUp{0, 1, 0};
+constexpr float kLostBelow = -50;
+constexpr float kLostSideways = 10;
+}  // namespace
+
+const engine::MethodTable* HeroController::methods() const {
+  static const auto table = engine::MethodTable::of<HeroController>({
+      {"UpdateFarEnemy", &HeroController::UpdateFarEnemy},
+      {"CheckCeintBlock", &HeroController::CheckCeintBlock},
+      {"ShowBoxSaveMe", &HeroController::ShowBoxSaveMe},
+      {"SetBackObjectFollow", &HeroController::SetBackObjectFollow},
+      {"ReStart", &HeroController::ReStart},
+      {"DestroyBalloon", &HeroController::DestroyBalloon},
+  });
+  return &table;
+}
+
+engine::Rigidbody* HeroController::Body() const { return gameObject().getComponent<engine::Rigidbody>(); }
+
+bool HeroController::IsClipPlaying() const { return aniHero && aniHero->isPlaying(); }
+
+void HeroController::started() {
+  if (!myCollider) return;
+  const engine::Transform& box = myCollider->transform();
+  originScaleY = box.localScale().y;
+  originScaleX = box.localScale().x;
+  originPointY = box.localPosition().y;
+}
+
+void HeroController::frame() {
+  if (onlyShowMenu > 0 || Modules::statusGame == StatusGame::stop) return;
+  ReturnRunBasic();
+  RunMoveHero();
+  RunJumpHero();
+  RunBackHero();
+  PowerUpsPending::RunFlyBalloon(*this);
+  if (engine::Rigidbody* body = Body(); body && body->isSleeping()) body->wakeUp();
+  if (Modules::statusGame != StatusGame::play) return;
+  if (Modules::useBonus && transform().position().y < -5) {
+    PowerUpsPending::SetDownBonusRoad(*this, 0);
+    return;
+  }
+  CheckLostTrack();
+}
+
+bool HeroController::CheckLostTrack() {
+  const glm::vec3 p = transform().position();
+  if (p.y >= kLostBelow && p.x <= kLostSideways && p.x >= -kLostSideways) return false;
+  Modules::startViewOnline = false;
+  RacePending::ResetRoom();
+  Modules::statusGame = StatusGame::over;
+  RunLifecyclePending::HandleGameOver();
+  return true;
+}
+
+void HeroController::ResetStatus() {
+  mesStartMove = mesStartJump = mesStartBack = false;
+  doneMoveLeftRight = doneJumpHero = doneBackHero = true;
+}
+
+void HeroController::ReStart() {
+  if (onlyShowMenu >= 1) return;
+  if (CameraController* cam = CameraController::Main()) cam->ResetTimeFollow();
+  ResetStatus();
+  ResetDown(false, false);
+  numberLaneNew = numberLaneOld = 0;
+  handleJumpSkisWall = 0;
+  addMoreMove = 0;
+  const glm::vec3 p{0, transform().position().y, 0};
+  transform().setPosition(p);
+  oldPointBefore = p;
+  overBonusRoad = false;
+  checkFalling = false;
+  AddForceHero(7);
+  typeAniRun = TypeAniRun::runNormal;
+  statusHero = StatusHero::run;
+  CallAniNew(aniRunNormal, TypeAniRun::runNormal, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
+  cancelAllCalls();
+  callLater("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
+  callRepeating("CheckCeintBlock", 0.5f, 0.5f);
+}
+
+void HeroController::SetupShowMenu(int indexValue) {
+  onlyShowMenu = indexValue;
+  if (indexValue >= 1) {
+    if (engine::Rigidbody* body = Body()) engine::Destroy(body);
+    if (myCollider) engine::Destroy(myCollider.get());
+  }
+  if (indexValue >= 2)
+    if (auto* shadow = gameObject().getComponent<ShadowFixed>()) engine::Destroy(shadow);
+}
+
+void HeroController::UseSkis() { HoverboardPending::UseSkis(*this); }
+
+void HeroController::DestroyBalloon() { PowerUpsPending::DestroyBalloon(*this); }
+
+// --- Body ---------------------------------------------------------------
+
+void HeroController::AddForceHero(float value) {
+  RemoveForceHero(false);
+  engine::Rigidbody* body = Body();
+  if (!body) return;
+  body->addForce({0, -value * Modules::speedGame * numSpeedAct, 0}, engine::ForceMode::VelocityChange);
+  body->wakeUp();
+}
+
+void HeroController::RemoveForceHero(bool sleep) {
+  engine::Rigidbody* body = Body();
+  if (!body) return;
+  body->setVelocity(glm::vec3(0));
+  body->setAngularVelocity(glm::vec3(0));
+  if (sleep) body->sleep();
+}
+
+void HeroController::SetRigibodyNormal() {
+  engine::Rigidbody* body = Body();
+  if (!body) return;
+  body->setKinematic(false);
+  body->setUseGravity(true);
+  body->setInterpolate(true);
+}
+
+void HeroController::RemoveSpeedSlow() {
+  if (Modules::speedAddMoreUse < 1) Modules::speedAddMoreUse = 1;
+}
+
+// --- Ground ---------------------------------------------------------------
+
+bool HeroController::CheckNearGround(float heightCheck) const {
+  if (!pointCheckRay) return true;
+  const glm::vec3 from = pointCheckRay->transform().position();
+  auto hit = engine::Physics::raycast(from, kDown);
+  if (!hit) return true;
+  if (auto* trap = hit->getComponent<BonusRoadDown>()) return !trap->startRunTrap;
+  return std::abs(hit->point.y - from.y) <= heightCheck;
+}
+
+float HeroController::GetGroundNear() const {
+  if (!pointCheckRay) return 0;
+  const int terrain = engine::Layers::nameToLayer("KVR-Terrain");
+  glm::vec3 from{0, pointCheckRay->transform().position().y, 0};
+  for (int i = 0; i < 6; ++i) {
+    auto hit = engine::Physics::raycast(from, kDown);
+    if (!hit) return 0;
+    auto* info = hit->getComponent<BarrierInformation>();
+    if (hit->layer == terrain && !info) return hit->point.y;
+    if (info && info->neverDestroy) return hit->point.y;
+    from = hit->point - glm::vec3(0, 0.1f, 0);
+  }
+  return 0;
+}
+
+void HeroController::CheckCeintBlock() {
+  if (Modules::statusGame != StatusGame::play || Modules::gameGuide == "YES" || Modules::useBonus) return;
+  if (!pointCheckRay) return;
+  auto hit = engine::Physics::raycast(pointCheckRay->transform().position(), kUp);
+  if (!hit)
+    RunLifecyclePending::SetAllowHoverbike(true);
+  else if (hit->layer != engine::Layers::Default)
+    RunLifecyclePending::SetAllowHoverbike(false);
+}
+
+void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
+
+void HeroController::RemoveGuide() {
+  if (Modules::panelGameGuide) Modules::panelGameGuide->setActive(false);
+  ScreensPending::ShowMissionsChallenge();
+}
+
+// --- Contacts from the physics -------------------------------------------
+
+void HeroController::collisionEnd(const engine::Collision& collision) {
+  if (onlyShowMenu > 0 || !collision.gameObject) return;
+  LeaveGround(collision.gameObject->instanceId());
+}

@@ -1,0 +1,297 @@
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/hero/CameraController.h"
+#include "game/hero/ContactClassifier.h"
+#include "game/hero/HeroController.h"
+#include "game/hero/pending/ChaserPending.h"
+#include "game/hero/pending/HoverboardPending.h"
+#include "game/hero/pending/PendingCall.h"
+#include "game/hero/pending/PowerUpsPending.h"
+#include "game/hero/pending/RacePending.h"
+#include "game/hero/pending/RunLifecyclePending.h"
+#include "game/hero/pending/ScreensPending.h"
+#include "game/track/BarrierController.h"
+#include "game/track/BarrierInformation.h"
+#include "game/track/HighItemsController.h"
+#include "game/track/ItemInformation.h"
+#include "game/track/MoveToMagnet.h"
+
+namespace {
+constexpr float kNoLimit = -1;
+
+float saveMePause(TypeFalling typeDie) {
+  switch (typeDie) {
+    case TypeFalling::front:
+    case TypeFalling::back: return 1;
+    case TypeFalling::backScene: return 2;
+    default: return 3;
+  }
+}
+}  // namespace
+
+void HeroController::collisionBegin(const engine::Collision& collision) {
+  engine::GameObject* other = collision.gameObject.get();
+  if (onlyShowMenu > 0 || !other) return;
+  const std::uint64_t id = other->instanceId();
+  const StatusGame status = Modules::statusGame;
+  if (status != StatusGame::play && status != StatusGame::flyScene) {
+    checkEnterExitCol = id;
+    return;
+  }
+  // Any touch ends the jump as far as a new one is concerned.
+  doneJumpHero = true;
+  if (status != StatusGame::flyScene && handleJumpSkisWall == 0) mesAniRunNow = TypeAniRun::none;
+
+  ContactFacts facts;
+  facts.info = other->getComponent<BarrierInformation>();
+  if (!collision.contacts.empty()) {
+    const glm::vec3 point = collision.contacts.back().point;
+    const engine::Transform& box = myCollider ? myCollider->transform() : transform();
+    facts.hasPoint = true;
+    facts.localPoint = box.inverseTransformPoint(point);
+    facts.pointY = point.y;
+  }
+  facts.rolling = isDown;
+  facts.objectPosition = other->transform().position();
+  facts.objectScaleY = other->transform().localScale().y;
+  facts.heroZ = transform().position().z;
+  facts.oldLaneX = oldPointBefore.x;
+  const ContactVerdict verdict = ContactClassifier::Classify(facts);
+  typeCollider = verdict.kind;
+  if (verdict.landedOn) checkEnterExitCol = id;
+
+  // Flying heroes ignore what they touch.
+  if (FlyingPowerUp()) return;
+  ReactToContact(verdict.kind, *other, facts.info);
+}
+
+void HeroController::ReactToContact(TypeCollider kind, engine::GameObject& other, const BarrierInformation* info) {
+  switch (kind) {
+    case TypeCollider::bottom:
+      if (checkFalling) LandOnContact(other);
+      break;
+    case TypeCollider::left:
+    case TypeCollider::right: SideContact(kind, info); break;
+    case TypeCollider::front:
+      if (Modules::useSkis) {
+        RebornSkis();
+      } else if (info) {
+        Modules::PlayAudioClipFree(Modules::audioColliderDie, false);
+        ColliderWithBarrier(info->typeFalling);
+      }
+      break;
+    case TypeCollider::slower: ColliderObjectSlowSpeed(); break;
+    default: break;
+  }
+}
+
+void HeroController::LandOnContact(engine::GameObject& other) {
+  if (Modules::statusGame != StatusGame::flyScene) {
+    HandleOnTerrain();
+    if (!isDown) SetReturnRunBasic(false);
+    AutoControlLast();
+    return;
+  }
+  // The balloon comes down.
+  if (mesAniRunNow != TypeAniRun::balloonDriver) return;
+  HandleOnTerrain();
+  CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1, 0, kNoLimit);
+  if (myHotAirBalloon) myHotAirBalloon->transform().setParent(&other.transform(), true);
+  callLater("DestroyBalloon", 3);
+  ScreensPending::ResetHeightFog();
+}
+
+void HeroController::SideContact(TypeCollider kind, const BarrierInformation* info) {
+  if (!doneBackHero) {
+    // A second side hit while bouncing back.
+    if (Modules::useSkis)
+      RebornSkis();
+    else
+      ColliderWithBarrier(TypeFalling::backScene);
+    return;
+  }
+  if (handleJumpSkisWall != 0) return;
+  const bool left = kind == TypeCollider::left;
+  if (info && info->supportSkis && Modules::useSkis) {
+    JumpHero();
+    handleJumpSkisWall = left ? 1 : 2;
+    if (Modules::useMagnet)
+      CallAniNew(left ? aniLeftSkisWallMagnet : aniRightSkisWallMagnet,
+                 left ? TypeAniRun::wallLeftSkisMagnet : TypeAniRun::wallRightSkisMagnet, false, 1, 0, kNoLimit);
+    else
+      CallAniNew(left ? aniLeftSkisWall : aniRightSkisWall,
+                 left ? TypeAniRun::wallLeftSkis : TypeAniRun::wallRightSkis, false, 1, 0, kNoLimit);
+    if (skisNow) HoverboardPending::PlaySparksSkis(*skisNow, left);
+    doneMoveLeftRight = true;
+    stopMoveLeftRight = true;
+    return;
+  }
+  ColliderObjectSlowSpeed();
+  GetCollWhenBack();
+  HandleBackHero(1);
+}
+
+void HeroController::ColliderObjectSlowSpeed() {
+  if (Modules::statusGame != StatusGame::play || Modules::gameGuide == "YES") return;
+  Modules::distanceEnemy -= 1;
+  if (Modules::distanceEnemy <= 0) {
+    // Caught by the chaser, unless the hoverboard is given up instead.
+    if (Modules::useSkis) {
+      ScreensPending::RemoveItemPanels("hoverboard");
+      Modules::distanceEnemy = 2;
+      statusHero = StatusHero::run;
+    } else {
+      Modules::distanceEnemy = 0;
+      ColliderWithBarrier(TypeFalling::policeCatch);
+    }
+  } else if (!FlyingPowerUp()) {
+    Modules::speedAddMoreUse = Modules::speedSlowCollider;
+    callLater("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
+  }
+  Modules::PlayAudioClipFree(Modules::audioCollider, false);
+}
+
+void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
+  // Ended already: a second crash (a bounce into a barrier after the first) must not die twice.
+  if (Modules::statusGame == StatusGame::stop || Modules::statusGame == StatusGame::over) return;
+  if (Modules::useBonus) {
+    PowerUpsPending::SetDownBonusRoad(*this, 1);
+    return;
+  }
+  mesStartJump = false;
+  doneJumpHero = true;
+  SetBackObjectFollow();
+  HandleBackHero(1);
+  cancelAllCalls();
+  PlayDeathClip(typeDie);
+  CameraController* cam = CameraController::Main();
+  if (typeDie == TypeFalling::backScene && cam) cam->timeFollow = 0.01f;
+  if (static_cast<int>(typeDie) >= static_cast<int>(TypeFalling::policeCatch)) {
+    Modules::distanceEnemy = 0;
+    ChaserPending::SetNearFarPoint(false);
+  }
+  if (Modules::panelChallenge) Modules::panelChallenge->setActive(false);
+  Modules::statusGame = StatusGame::over;
+  callLater("ShowBoxSaveMe", saveMePause(typeDie));
+}
+
+void HeroController::ShowBoxSaveMe() {
+  if (Modules::statusGame == StatusGame::stop) return;
+  ScreensPending::ButtonStopRecord();
+  if (Modules::startViewOnline) {
+    RacePending::CancelRoom();
+    return;
+  }
+  if (Modules::statusGame != StatusGame::over) return;
+  ScreensPending::AdWin();
+  ScreensPending::StartShowSaveMe();
+}
+
+void HeroController::SetStopGame() {
+  SetRigibodyNormal();
+  CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, 1);
+  statusHero = StatusHero::fallB;
+  Modules::statusGame = StatusGame::stop;
+  ScreensPending::ButtonStopRecord();
+  cancelAllCalls();
+}
+
+void HeroController::SetBackObjectFollow() {
+  if (CameraController* cam = CameraController::Main()) {
+    cam->ResetTimeFollow();
+    cam->objectFollow = Modules::mainCharacter;
+  }
+  if (itemCamera) engine::Destroy(itemCamera.get());
+}
+
+void HeroController::ShowPanelCrack() {
+  engine::GameObject* crack = Modules::panelCrackGlass.get();
+  if (crack && !crack->activeSelf())
+    if (CameraController* cam = CameraController::Main()) cam->ResetTimeFollow();
+}
+
+void HeroController::RebornSkis() {
+  PendingCall::Once("ParticleSystem.Play (parSkisCollider)");
+  Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
+  const float radius = Modules::rangeReborn * Modules::speedGame;
+  for (engine::BoxCollider* c : engine::Physics::overlapSphere(transform().position(), radius)) {
+    engine::GameObject& obj = c->gameObject();
+    if (auto* info = obj.getComponent<BarrierInformation>(); info && info->parentBarrier && !info->neverDestroy) {
+      if (auto* barrier = info->parentBarrier->getComponent<BarrierController>()) barrier->startNow = false;
+      info->parentBarrier->setActive(false);
+    }
+    if (auto* item = obj.getComponent<ItemInformation>()) {
+      const TypeItems t = item->typeItem;
+      if (t != TypeItems::nextGate && t != TypeItems::startTunner && t != TypeItems::endTunner) {
+        item->ResetItem();
+        obj.setActive(false);
+      }
+    }
+  }
+  ScreensPending::RemoveItemPanels("hoverboard");
+  Modules::distanceEnemy = 2;
+  statusHero = StatusHero::run;
+}
+
+void HeroController::triggerBegin(engine::Component& otherCollider) {
+  if (onlyShowMenu > 0 || Modules::statusGame != StatusGame::play) return;
+  PickUpItem(otherCollider.gameObject());
+}
+
+void HeroController::PickUpItem(engine::GameObject& obj) {
+  auto* item = obj.getComponent<ItemInformation>();
+  if (!item) return;
+  const TypeItems type = item->typeItem;
+  const glm::vec3 at = obj.transform().position();
+  switch (type) {
+    case TypeItems::trampoline:
+    case TypeItems::roadBonus: transform().setPosition({at.x, at.y, 0}); break;
+    case TypeItems::balloon: {
+      transform().setPosition({at.x, at.y, 0});
+      if (myHotAirBalloon) engine::Destroy(myHotAirBalloon.get());
+      engine::GameObject* copy = engine::Instantiate(obj, at, obj.transform().eulerAngles(), &transform());
+      if (auto* box = copy->getComponent<engine::BoxCollider>()) box->setEnabled(false);
+      myHotAirBalloon = copy;
+      item->ResetItem();
+      obj.setActive(false);
+      PowerUpsPending::RunFunctionItem(*this, type, at.x, false);
+      return;
+    }
+    case TypeItems::challenge:
+      valueChallenge = item->valueText;
+      indexChallenge = item->indexText;
+      break;
+    case TypeItems::nextGate:
+      if (item->pointFllow) {
+        obj.transform().setParent(nullptr, true);
+        itemCamera = &obj;
+        if (CameraController* cam = CameraController::Main()) {
+          cam->objectFollow = item->pointFllow;
+          cam->timeFollow = 0.5f;
+        }
+        callLater("SetBackObjectFollow", 2);
+      } else {
+        PowerUpsPending::RunFunctionItem(*this, type, at.x, false);
+      }
+      return;
+    case TypeItems::startTunner: RunLifecyclePending::SetAllowHoverbike(false); return;
+    case TypeItems::endTunner: RunLifecyclePending::SetAllowHoverbike(true); return;
+    default: break;
+  }
+  HighItemsController* effects = HighItemsController::Find();
+  if (type == TypeItems::coin) {
+    // The magnet counts the coins it pulls; an inactive first child means taken already.
+    if (obj.getComponent<MoveToMagnet>()) return;
+    if (obj.transform().childCount() > 0 && !obj.transform().child(0)->gameObject().activeSelf()) return;
+    if (effects) effects->PlayEffectEatCoins(at);
+  } else if (effects) {
+    effects->PlayEffectEatItems(at);
+  }
+  item->ResetItem();
+  if (type != TypeItems::trampoline && type != TypeItems::roadBonus) obj.setActive(false);
+  PowerUpsPending::RunFunctionItem(*this, type, at.x, false);
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Stand-ins for the chaser.
+class ChaserPending {
+ public:
+  static void SetNearFarPoint(bool far);
+  static void HideMesh();
+};

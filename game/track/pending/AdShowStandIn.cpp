@@ -1,0 +1,10 @@
+#include "game/track/pending/AdShowStandIn.h"
+
+#include "engine/core/Log.h"
+
+void AdShowStandIn::AdLoadEnd() {
+  static bool logged = false;
+  if (logged) return;
+  logged = true;
+  engine::log("AdShow.AdLoadEnd (stand-in): no advertising bridge yet");
+}
