@@ -54,6 +54,6 @@ std::string HeadlessReport::text() const {
     << "  coins:         " << Modules::coinPlayer << " this run, " << Modules::totalCoin << " banked\n"
     << "  objects:       " << engine::World::current().objectCount() << "\n";
   o.precision(3);
-  o << "  cost:          " << wallMillisPerFrame << " ms of real time per frame\n";
+  o << "  cost:          " << wallMillisPerFrame << " ms of real time per frame\n" << extra;
   return o.str();
 }

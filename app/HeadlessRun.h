@@ -7,6 +7,7 @@ struct HeadlessReport {
   double gameSeconds = 0;
   unsigned long long steps = 0;
   double wallMillisPerFrame = 0;
+  std::string extra;  // lines a caller adds to the report
   std::string text() const;
 };
 

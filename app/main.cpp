@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AutoPlayer.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -91,6 +93,12 @@ int main(int argc, char** argv) {
 
   RegisterGameScenes();
   engine::SceneManager::loadScene(scenes::Loading);
+  AutoPlayer* bot = nullptr;
+  if (opt.autoplay) {
+    engine::GameObject* o = engine::GameObject::create("AutoPlayer");
+    engine::DontDestroyOnLoad(o);
+    bot = o->addComponent<AutoPlayer>();
+  }
 
   int code = 0;
   if (!opt.screenshot.empty()) {
@@ -98,6 +106,8 @@ int main(int argc, char** argv) {
   } else if (headless || !RunWindow(opt, code)) {
     int frames = opt.frames >= 0 ? opt.frames : static_cast<int>((opt.seconds >= 0 ? opt.seconds : 30.f) * 60.f + 0.5f);
     HeadlessReport report = RunHeadless(frames);
+    if (bot) report.extra = "  demo player:   " + std::to_string(bot->swipesMade) + " swipes, " +
+                            std::to_string(bot->crashes) + " crashes\n";
     std::printf("%s", report.text().c_str());
   }
   // Scene objects go before the process's statics they are registered with.
