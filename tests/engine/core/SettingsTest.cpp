@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -11,7 +13,10 @@ using engine::Settings;
 
 class SettingsTest : public ::testing::Test {
  protected:
-  std::string file = ::testing::TempDir() + "tramble_settings_test.ini";
+  // Test cases run as parallel processes: each needs a file of its own.
+  std::string file = ::testing::TempDir() + "tramble_settings_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                     std::to_string(::getpid()) + ".ini";
   void SetUp() override {
     Settings::defineString("linkPost", "", "score service address");
     Settings::defineInt("effectsLevel", 0, 0, 2, "effects");
