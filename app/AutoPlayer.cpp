@@ -26,7 +26,20 @@ AutoPlayer::LaneView AutoPlayer::look(float laneX, float groundY, float z) const
   return v;
 }
 
+// The first run is the tutorial: do what each hint asks.
+AutoPlayer::Swipe AutoPlayer::tutorialStep() const {
+  switch (Modules::stepGuide) {
+    case 0: return Swipe::left;
+    case 1: return Swipe::right;
+    case 2: return Swipe::up;
+    case 3: return Swipe::down;
+    case 4: return Swipe::doubleTap;
+    default: return Swipe::none;
+  }
+}
+
 AutoPlayer::Swipe AutoPlayer::choose() const {
+  if (Modules::gameGuide == "YES") return tutorialStep();
   engine::GameObject* hero = Modules::mainCharacter.get();
   if (!hero) return Swipe::none;
   glm::vec3 p = hero->transform().position();
@@ -50,6 +63,7 @@ void AutoPlayer::queue(Swipe s) {
   pending_ = s;
   stage_ = 1;
   engine::Input::pushPointerDown(kPressAt.x, kPressAt.y);
+  if (s == Swipe::doubleTap) engine::Input::pushPointerUp(kPressAt.x, kPressAt.y);
 }
 
 void AutoPlayer::frame() {
@@ -61,7 +75,15 @@ void AutoPlayer::frame() {
     case Swipe::right: to.x += kSwipeLength; break;
     case Swipe::up: to.y += kSwipeLength; break;
     case Swipe::down: to.y -= kSwipeLength; break;
+    case Swipe::doubleTap:
     case Swipe::none: break;
+  }
+  if (stage_ == 1 && pending_ == Swipe::doubleTap) {
+    engine::Input::pushPointerDown(kPressAt.x, kPressAt.y);
+    engine::Input::pushPointerUp(kPressAt.x, kPressAt.y);
+    stage_ = 0;
+    pending_ = Swipe::none;
+    return;
   }
   if (stage_ == 1) {
     engine::Input::pushPointerMove(to.x, to.y);
@@ -75,7 +97,8 @@ void AutoPlayer::frame() {
     return;
   }
   if (Modules::statusGame != StatusGame::play) return;
-  if (engine::Time::time() - lastAction_ < actionPause) return;
+  float pause = Modules::gameGuide == "YES" ? 1.f : actionPause;  // let each hint show
+  if (engine::Time::time() - lastAction_ < pause) return;
   Swipe s = choose();
   if (s == Swipe::none) return;
   lastAction_ = engine::Time::time();

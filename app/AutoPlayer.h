@@ -18,13 +18,14 @@ class AutoPlayer : public engine::Component {
   void frame() override;
 
  private:
-  enum class Swipe { none, left, right, up, down };
+  enum class Swipe { none, left, right, up, down, doubleTap };
   struct LaneView {
     bool low = false, high = false;  // blocked at the feet / at the head
     bool clear() const { return !low && !high; }
   };
   LaneView look(float laneX, float groundY, float z) const;
   Swipe choose() const;
+  Swipe tutorialStep() const;
   void queue(Swipe s);
 
   int stage_ = 0;  // 0 idle; 1 pressed, move next; 2 moved, release next

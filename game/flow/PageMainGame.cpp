@@ -8,13 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/flow/FlowRunHooks.h"
 #include "game/flow/SwipeSensitivity.h"
 #include "game/flow/pending/MenuPending.h"
-#include "game/flow/pending/RunResetPending.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/ShadowFixed.h"
-#include "game/hero/pending/RunLifecyclePending.h"
 #include "game/hero/pending/ScreensPending.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/track/TerrainController.h"
@@ -51,6 +50,7 @@ const engine::MethodTable* PageMainGame::methods() const {
       {"StartMainGame", &PageMainGame::StartMainGame},
       {"ResetGame", &PageMainGame::ResetGame},
       {"ClickPlayGame", &PageMainGame::ClickPlayGameByName},
+      {"CheckTapNow", &PageMainGame::CheckTapNow},
   });
   return &table;
 }
@@ -58,6 +58,7 @@ const engine::MethodTable* PageMainGame::methods() const {
 void PageMainGame::created() {
   if (gameObject().isTemplate()) return;
   mainSlot() = this;
+  FlowRunHooks::Install();
   originSwipeDistY = minSwipeDistY;
   originSwipeDistX = minSwipeDistX;
   UpdateValueSensitivity();
@@ -232,7 +233,7 @@ void PageMainGame::StartTutorial() {
     Modules::gameGuide = "NO";
     return;
   }
-  RunLifecyclePending::SetAllowHoverbike(false);
+  Modules::SetAllowHoverbike(false);
   engine::GameObject* guide = Modules::panelGameGuide.get();
   if (guide) {
     guide->setActive(true);
@@ -255,7 +256,7 @@ void PageMainGame::ResetGame() {
                                 &Modules::containHighScore, &Modules::containOpenBox})
     setActive(*page, false);
   MenuPending::ShowMissionDialogs();
-  RunResetPending::ResetGame();
+  Modules::ResetGame();
   if (auto* terrain = gameObject().getComponent<TerrainController>())
     terrain->ResetTerrain();
   else
@@ -296,4 +297,12 @@ void PageMainGame::CheckTapNow() {
   if (!Modules::autoTapPlay) return;
   Modules::autoTapPlay = false;
   ClickPlayGame(false);
+}
+
+void PageMainGame::UpdateNeedKeys(std::int64_t total) {
+  if (textNeedKeys) textNeedKeys->text = AllLanguages::playKeyNeed[Modules::indexLanguage] + " " + std::to_string(total);
+}
+
+void PageMainGame::UpdateKeys() {
+  if (textTotalKeySave) textTotalKeySave->text = std::to_string(Modules::totalKey);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The main game screen, so far as far as a run needs it: it turns presses
 // into swipes and double taps for the hero, creates the hero for each game,
-// plays the start sequence into the run, and resets back to the menu.
+// plays the start sequence into the run, resets back to the menu, and writes
+// the buy-keys dialog's counts.
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -19,6 +21,9 @@ class PageMainGame : public engine::Component {
   ObjectRef enemyLeft;
   ObjectRef createEnemyLeft;
   glm::vec3 pointStartEnemyLeft{0};
+  // Keys needed and owned, shown by the buy-keys dialog.
+  TextRef textNeedKeys;
+  TextRef textTotalKeySave;
 
   // Swipes and taps.
   glm::vec2 startPos{0};
@@ -50,6 +55,8 @@ class PageMainGame : public engine::Component {
   void StartMainGame();
   void ResetGame();
   void CheckTapNow();
+  void UpdateNeedKeys(std::int64_t total);
+  void UpdateKeys();
 
   // The controller on the main camera, or none.
   static PageMainGame* Main();

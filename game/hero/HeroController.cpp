@@ -8,12 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/ShadowFixed.h"
 #include "game/hero/pending/HoverboardPending.h"
 #include "game/hero/pending/PowerUpsPending.h"
 #include "game/hero/pending/RacePending.h"
-#include "game/hero/pending/RunLifecyclePending.h"
 #include "game/hero/pending/ScreensPending.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/BonusRoadDown.h"
@@ -32,7 +32,9 @@ const engine::MethodTable* HeroController::methods() const {
       {"ShowBoxSaveMe", &HeroController::ShowBoxSaveMe},
       {"SetBackObjectFollow", &HeroController::SetBackObjectFollow},
       {"ReStart", &HeroController::ReStart},
+      {"ResetItemUse", &HeroController::ResetItemUse},
       {"DestroyBalloon", &HeroController::DestroyBalloon},
+      {"RemoveGuide", &HeroController::RemoveGuide},
   });
   return &table;
 }
@@ -71,7 +73,7 @@ bool HeroController::CheckLostTrack() {
   Modules::startViewOnline = false;
   RacePending::ResetRoom();
   Modules::statusGame = StatusGame::over;
-  RunLifecyclePending::HandleGameOver();
+  Modules::HandleGameOver();
   return true;
 }
 
@@ -100,6 +102,15 @@ void HeroController::ReStart() {
   cancelAllCalls();
   callLater("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
   callRepeating("CheckCeintBlock", 0.5f, 0.5f);
+}
+
+// Before a revive: the carried models go; the flags go with the revive itself.
+void HeroController::ResetItemUse() {
+  for (const char* model : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Parasol", "Cable"})
+    Modules::RemoveModelUseItem(&transform(), model);
+  if (!Modules::useXPoint) return;
+  Modules::xPointPlayer -= Modules::numberXpoint;
+  if (Modules::textXPointPlay) Modules::textXPointPlay->text = "x" + std::to_string(Modules::xPointPlayer);
 }
 
 void HeroController::SetupShowMenu(int indexValue) {
@@ -177,9 +188,9 @@ void HeroController::CheckCeintBlock() {
   if (!pointCheckRay) return;
   auto hit = engine::Physics::raycast(pointCheckRay->transform().position(), kUp);
   if (!hit)
-    RunLifecyclePending::SetAllowHoverbike(true);
+    Modules::SetAllowHoverbike(true);
   else if (hit->layer != engine::Layers::Default)
-    RunLifecyclePending::SetAllowHoverbike(false);
+    Modules::SetAllowHoverbike(false);
 }
 
 void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }

@@ -111,6 +111,7 @@ class HeroController : public engine::Component, public HeroClipSet {
   void MoveDown(bool checkMoreMove);
   void UseSkis();
   void ReStart();
+  void ResetItemUse();
   void SetupShowMenu(int indexValue);
   float GetGroundNear() const;
   glm::vec3 GetOldPoint() const { return oldPointBefore; }

@@ -1,10 +1,11 @@
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/hero/CameraController.h"
+#include "game/hero/ClearAround.h"
 #include "game/hero/ContactClassifier.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/pending/ChaserPending.h"
@@ -12,9 +13,7 @@
 #include "game/hero/pending/PendingCall.h"
 #include "game/hero/pending/PowerUpsPending.h"
 #include "game/hero/pending/RacePending.h"
-#include "game/hero/pending/RunLifecyclePending.h"
 #include "game/hero/pending/ScreensPending.h"
-#include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
@@ -188,7 +187,20 @@ void HeroController::ShowBoxSaveMe() {
   }
   if (Modules::statusGame != StatusGame::over) return;
   ScreensPending::AdWin();
-  ScreensPending::StartShowSaveMe();
+  // Without a save-me offer to make, the run ends here rather than hang in `over`.
+  engine::GameObject* box = Modules::mesSaveMeBox.get();
+  if (!box) {
+    Modules::HandleGameOver();
+    return;
+  }
+  box->setActive(true);
+  if (auto* animator = box->getComponent<engine::Animator>()) animator->setTrigger("TriOpen");
+  bool offered = false;
+  for (std::size_t i = 0; i < box->components().size(); ++i)
+    offered |= box->components()[i]->callMethod("StartShowMessage");
+  if (offered) return;
+  box->setActive(false);
+  Modules::HandleGameOver();
 }
 
 void HeroController::SetStopGame() {
@@ -217,21 +229,7 @@ void HeroController::ShowPanelCrack() {
 void HeroController::RebornSkis() {
   PendingCall::Once("ParticleSystem.Play (parSkisCollider)");
   Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
-  const float radius = Modules::rangeReborn * Modules::speedGame;
-  for (engine::BoxCollider* c : engine::Physics::overlapSphere(transform().position(), radius)) {
-    engine::GameObject& obj = c->gameObject();
-    if (auto* info = obj.getComponent<BarrierInformation>(); info && info->parentBarrier && !info->neverDestroy) {
-      if (auto* barrier = info->parentBarrier->getComponent<BarrierController>()) barrier->startNow = false;
-      info->parentBarrier->setActive(false);
-    }
-    if (auto* item = obj.getComponent<ItemInformation>()) {
-      const TypeItems t = item->typeItem;
-      if (t != TypeItems::nextGate && t != TypeItems::startTunner && t != TypeItems::endTunner) {
-        item->ResetItem();
-        obj.setActive(false);
-      }
-    }
-  }
+  ClearAround::Around(transform().position(), Modules::rangeReborn * Modules::speedGame);
   ScreensPending::RemoveItemPanels("hoverboard");
   Modules::distanceEnemy = 2;
   statusHero = StatusHero::run;
@@ -278,8 +276,8 @@ void HeroController::PickUpItem(engine::GameObject& obj) {
         PowerUpsPending::RunFunctionItem(*this, type, at.x, false);
       }
       return;
-    case TypeItems::startTunner: RunLifecyclePending::SetAllowHoverbike(false); return;
-    case TypeItems::endTunner: RunLifecyclePending::SetAllowHoverbike(true); return;
+    case TypeItems::startTunner: Modules::SetAllowHoverbike(false); return;
+    case TypeItems::endTunner: Modules::SetAllowHoverbike(true); return;
     default: break;
   }
   HighItemsController* effects = HighItemsController::Find();

@@ -325,4 +325,17 @@ struct Modules {
   // climb in pitch while they come quickly one after another.
   static void PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin);
   static void PlayAudioClipLoop(const AudioClipRef& audio, engine::Transform* tran);
+
+  // Run lifecycle: what a reset restores, what a revive costs and restores,
+  // what game over hands on, how long a power-up lasts, the head-start lock
+  // and the resume point. Higher layers are reached through RunHooks.
+  static void ResetGame();
+  static bool HandleReborn();
+  static void HandleRebornWin();
+  static void RebornGame();
+  static void HandleGameOver();
+  static FloatPair GetTimeItemUse(TypeItems codeItem);
+  static int SecondsToTimePerFrame(int seconds);
+  static void SetAllowHoverbike(bool valueSet);
+  static void UpdateIndexRunTerrain();
 };

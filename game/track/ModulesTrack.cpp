@@ -29,7 +29,10 @@ void ModulesTrack::ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, eng
   if (parent) copy->transform().setParent(&parent->transform(), false);
   copy->transform().setLocalPosition(location);
   if (engine::Transform* label = copy->transform().find("TextXPoint"))
-    if (auto* text = label->gameObject().getComponent<engine::Text>()) text->text = "+" + std::to_string(pointAdd);
+    if (auto* text = label->gameObject().getComponent<engine::Text>()) {
+      text->text = "+";
+      text->text += std::to_string(pointAdd);
+    }
   engine::Destroy(copy, timeDestroy);
 }
 

@@ -9,9 +9,11 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
-#include "game/content/pending/LoadControllerStandIn.h"
 #include "game/content/resources/GameResources.h"
+#include "game/content/screens/ResultsPage.h"
+#include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/testtrack/HeroRun.h"
+#include "game/content/track/TrackContent.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
@@ -136,6 +138,7 @@ void buildOverlay() {
   Transform* d = &dialogs->transform();
   Modules::mesSaveMeBox = make("mesSaveMeBox", d, false);
   Modules::mesNotEnoughKey = make("mesNotEnoughKey", d, false);
+  BuildSaveMeDialogs(*dialogs);
   Modules::bonusFirstBox = make("bonusFirstBox", d, false);
   Modules::parentResultOnline = make("parentResultOnline", d);
   Modules::resultOnlineBox = make("resultOnlineBox", &Modules::parentResultOnline->transform(), false);
@@ -161,20 +164,27 @@ void BuildLoadingScene() {
   make("LoadingCamera");
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);
-  make("LoadingBar", &canvas->transform());
+  GameObject* bar = make("LoadingBar", &canvas->transform());
   GameObject* loader = make("Loader");
   loader->addComponent<LoadDataGame>();
-  loader->addComponent<LoadControllerStandIn>();
+  TrackContent::BuildLoading(*loader, bar);
 }
 
-void BuildMainGameScene() {
+void BuildMainGameScene(const TrackData* track) {
   buildPages();
+  BuildResultsPage(*Modules::containAchievement);
   buildAtmosphere();
   buildMainCamera();
   buildWorldObjects();
   buildOverlay();
   buildTemplates();
-  BuildHeroRun(&Modules::containMainGame->transform().find("MainCamera")->gameObject());
+  GameObject& mainCamera = Modules::containMainGame->transform().find("MainCamera")->gameObject();
+  BuildHeroRun(&mainCamera);
+  if (track)
+    TrackContent::BuildTrack(mainCamera, *track);
+  else
+    TrackContent::BuildTrack(mainCamera);
+  TrackContent::AttachMagnetSources();
   // Filled while inactive, so its creation step sees the full lists.
   GameObject* holder = make("ListResources", nullptr, false);
   FillGameResources(*holder->addComponent<ListResourcesGame>());
@@ -191,5 +201,5 @@ void RegisterGameScenes() {
     AllLanguages::listFontLangB = r.listFontLangB;
   });
   engine::SceneManager::add(scenes::Loading, &BuildLoadingScene);
-  engine::SceneManager::add(scenes::MainGame, &BuildMainGameScene);
+  engine::SceneManager::add(scenes::MainGame, [] { BuildMainGameScene(); });
 }

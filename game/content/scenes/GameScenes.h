@@ -5,10 +5,12 @@
 namespace engine {
 class GameObject;
 }
+struct TrackData;
 
 // Registers the scenes with the scene manager and names the game's layers.
 void RegisterGameScenes();
 void DefineGameLayers();
 
 void BuildLoadingScene();
-void BuildMainGameScene();
+// With `track` the run streams that level data instead of the shipped one (tests, tools).
+void BuildMainGameScene(const TrackData* track = nullptr);

@@ -8,12 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputArea.h"
+#include "engine/ui/Text.h"
 #include "game/content/hero/HeroMax.h"
 #include "game/content/testtrack/CameraViewClips.h"
 #include "game/content/testtrack/TestTrack.h"
 #include "game/flow/DesktopKeys.h"
 #include "game/flow/PageMainGame.h"
-#include "game/flow/pending/GameOverReset.h"
 #include "game/flow/pending/MenuTap.h"
 #include "game/hero/CameraController.h"
 #include "game/state/Modules.h"
@@ -66,25 +66,28 @@ ObjectRef named(const char* name) {
     if (!o->isTemplate() && !o->isPendingDestroy() && o->name() == name) return ObjectRef(o.get());
   return {};
 }
+
+TextRef namedText(const char* name) {
+  ObjectRef o = named(name);
+  return o ? TextRef(o->getComponent<engine::Text>()) : TextRef();
+}
 }  // namespace
 
 GameObject* BuildHeroRun(GameObject* mainCamera) {
   registerHero();
-  engine::Transform* world = Modules::containMainGame ? &Modules::containMainGame->transform() : nullptr;
-  BuildTestTrack(world);
 
   GameObject* cam = cameraObject(mainCamera);
   if (!cam->getComponent<engine::Camera>()) cam->addComponent<engine::Camera>()->fieldOfView = 60;
   addFollower(*cam);
   cam->addComponent<DesktopKeys>();
   auto* tap = cam->addComponent<MenuTap>();
-  auto* replay = cam->addComponent<GameOverReset>();
-  replay->autoReplay = engine::Application::headless();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();
   page->containUIMenu = named("containUIMenu");
   page->containUIPlay = named("containUIPlay");
   page->parentCam = named("ParentCam");
+  page->textNeedKeys = namedText("textNeedKeys");
+  page->textTotalKeySave = namedText("textTotalKeySave");
   addInputArea(*page, *tap);
   // No one taps in a headless run: it starts at once.
   if (engine::Application::headless()) Modules::autoTapPlay = true;

@@ -17,7 +17,10 @@ void TestTrackScroller::started() {
 void TestTrackScroller::Restore() {
   if (!obstacles_) return;
   const auto& list = obstacles_->children();
-  for (std::size_t i = 0; i < list.size() && i < start_.size(); ++i) list[i]->setLocalPosition(start_[i]);
+  for (std::size_t i = 0; i < list.size() && i < start_.size(); ++i) {
+    list[i]->setLocalPosition(start_[i]);
+    list[i]->gameObject().setActive(true);
+  }
 }
 
 void TestTrackScroller::frame() {
@@ -32,7 +35,10 @@ void TestTrackScroller::frame() {
   for (engine::Transform* o : obstacles_->children()) {
     glm::vec3 p = o->localPosition();
     p.z -= d;
-    if (p.z + o->localScale().z * 0.5f < behindHero) p.z += loopLength;
+    if (p.z + o->localScale().z * 0.5f < behindHero) {
+      p.z += loopLength;
+      o->gameObject().setActive(true);  // cleared by a revive on the last lap
+    }
     o->setLocalPosition(p);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Streams the test track's obstacles toward the hero while a run is on, and
 // sends each one that has passed far behind him round to the front again.
-// Back on the menu every obstacle returns to where the track began.
+// Back on the menu every obstacle returns to where the track began; one that
+// a revive cleared away comes back there, or when it goes round.
 #include <glm/vec3.hpp>
 #include <vector>
 

@@ -12,7 +12,7 @@ enum class PassMode {
   roll,   // high with a gap below: roll under it
   roof,   // a block low enough to jump onto and run along
   ramp,   // runs up onto a roof
-  slow,   // runs through it, slowed
+  slow,   // stops him short until he changes lane: to be gone round
   block,  // no way past in this lane
 };
 

@@ -2,6 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+
+namespace {
+
+template <class... A>
+std::string Line(const A&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
+
+}  // namespace
 
 LaneStrip::LaneStrip(const TrackData& track, const SegmentData& segment, const SegmentVariants::Variant& variant)
     : track_(track), length_(segment.length), slices_(static_cast<int>(std::ceil(segment.length / kSlice))) {
@@ -50,8 +62,7 @@ void LaneStrip::AddBarrier(const PlacedObject& object, const BarrierKind& kind) 
       const float share = own / (track_.values.numEditSpeed + own);
       const float sweep = hero.rangeRunObj * share;
       if (z0 - sweep < -length_ / 2)
-        faults_.push_back(kind.name + " in lane " + std::to_string(lane) + " at " + std::to_string(z0) +
-                          " sweeps " + std::to_string(sweep) + " back, out of its segment");
+        faults_.push_back(Line(kind.name, " in lane ", lane, " at ", z0, " sweeps ", sweep, " back, out of its segment"));
       Block(lane, z0 - sweep, z1);
       continue;
     }
@@ -68,7 +79,11 @@ void LaneStrip::AddBarrier(const PlacedObject& object, const BarrierKind& kind) 
         if (top > hero.jumpOntoHeight) Block(lane, z0, z1);
         break;
       case PassMode::ramp:
+        break;
       case PassMode::slow:
+        // Running into it stops the world until the hero changes lane: as a
+        // way through it counts for nothing.
+        Block(lane, z0, z1);
         break;
       case PassMode::block:
         Block(lane, z0, z1);
@@ -102,8 +117,7 @@ void LaneStrip::CheckCoins(const SegmentVariants::Variant& variant) {
       }
       for (const Solid& s : solids_)
         if (s.lane == object->lane && z > s.z0 - 0.3f && z < s.z1 + 0.3f && y > s.bottom - 0.3f && y < s.top + 0.3f) {
-          faults_.push_back("a coin at lane " + std::to_string(object->lane) + ", z " + std::to_string(z) +
-                            ", height " + std::to_string(y) + " lies inside an obstacle");
+          faults_.push_back(Line("a coin at lane ", object->lane, ", z ", z, ", height ", y, " lies inside an obstacle"));
           break;
         }
     }

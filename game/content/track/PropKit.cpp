@@ -122,8 +122,9 @@ void PropKit::Catenary(float z) {
     d.Cylinder({side * 9.2f, 3.9f, z}, 0.12f, 7.8f, look_.propDark, 6);
     d.Box({side * 8.2f, 7.4f, z}, {2.2f, 0.1f, 0.1f}, look_.propDark);
   }
-  d.Box({0, 7.3f, z}, {18.4f, 0.04f, 0.04f}, look_.propDark);
-  for (int lane = -1; lane <= 1; ++lane) d.Box({lane * 5.f, 6.2f, z}, {0.04f, 2.2f, 0.04f}, look_.propDark);
+  // The span wire alone: hangers over the lanes would stand right in the
+  // camera's view.
+  d.Box({0, 7.3f, z}, {18.4f, 0.05f, 0.05f}, look_.propDark);
 }
 
 void PropKit::LanternString(float z, float height) {

@@ -98,6 +98,12 @@ void Source(GameObject* model, TypeMagnet type, const HighItemsValues& v) {
   m->radiusEnd = v.pullSpeed;
 }
 
+void MagnetSources(const HighItemsValues& v) {
+  Source(Modules::itemMagnet.get(), TypeMagnet::magnet, v);
+  Source(Modules::itemShoeLeft.get(), TypeMagnet::sneaker, v);
+  for (const ObjectRef& board : Modules::listSkisUse) Source(board.get(), TypeMagnet::hoverboard, v);
+}
+
 }  // namespace
 
 const TrackData& TrackContent::Data() {
@@ -110,7 +116,10 @@ void TrackContent::Reload() { Cached().reset(); }
 void TrackContent::SetStartTheme(int theme) { StartTheme() = theme; }
 
 LoadController* TrackContent::BuildLoading(GameObject& loader, GameObject* bar) {
-  const TrackData& data = Data();
+  return BuildLoading(loader, bar, Data());
+}
+
+LoadController* TrackContent::BuildLoading(GameObject& loader, GameObject* bar, const TrackData& data) {
   auto* load = loader.addComponent<LoadController>();
   load->poolTerrains = TrackPools::Terrains(data);
   load->poolOthers = TrackPools::Others(data);
@@ -121,15 +130,11 @@ LoadController* TrackContent::BuildLoading(GameObject& loader, GameObject* bar) 
   return load;
 }
 
-void TrackContent::AttachMagnetSources() {
-  const HighItemsValues& v = Data().highItems;
-  Source(Modules::itemMagnet.get(), TypeMagnet::magnet, v);
-  Source(Modules::itemShoeLeft.get(), TypeMagnet::sneaker, v);
-  for (const ObjectRef& board : Modules::listSkisUse) Source(board.get(), TypeMagnet::hoverboard, v);
-}
+void TrackContent::AttachMagnetSources() { MagnetSources(Data().highItems); }
 
-TerrainController* TrackContent::BuildTrack(GameObject& mainCamera) {
-  const TrackData& data = Data();
+TerrainController* TrackContent::BuildTrack(GameObject& mainCamera) { return BuildTrack(mainCamera, Data()); }
+
+TerrainController* TrackContent::BuildTrack(GameObject& mainCamera, const TrackData& data) {
   EnsurePools(data);
   auto* track = mainCamera.addComponent<TerrainController>();
   Configure(*track, data);
@@ -147,6 +152,6 @@ TerrainController* TrackContent::BuildTrack(GameObject& mainCamera) {
   if (Modules::panelTextEffectBonus) TrackHud::BonusBanner(*Modules::panelTextEffectBonus);
   if (Modules::panelEffectAddPoint) TrackHud::AddPointTemplate(*Modules::panelEffectAddPoint);
   if (Modules::panelHighScoreNow) TrackHud::RivalPanel(*Modules::panelHighScoreNow, *track);
-  AttachMagnetSources();
+  MagnetSources(data.highItems);
   return track;
 }

@@ -24,11 +24,14 @@ class TrackContent {
   // The two pools (kept across scene loads) and the loader, with the bar
   // it fills; `bar` may be none.
   static LoadController* BuildLoading(engine::GameObject& loader, engine::GameObject* bar);
+  static LoadController* BuildLoading(engine::GameObject& loader, engine::GameObject* bar, const TrackData& data);
   // The streaming controller on the main camera and its companions: pool
   // visibility on the game page, the per-theme look, the curved-world
   // drift, the banner, the "+N" template, the rival panel and the magnet
   // sources on the carried models.
   static TerrainController* BuildTrack(engine::GameObject& mainCamera);
+  // The same from other level data (tools and tests); it must outlive the scene.
+  static TerrainController* BuildTrack(engine::GameObject& mainCamera, const TrackData& data);
   // Puts a coin-attraction source on each carried model that lacks one.
   static void AttachMagnetSources();
   // Every rebuild starts at the beginning of this theme (screenshots,

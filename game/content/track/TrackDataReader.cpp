@@ -2,25 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "game/content/track/TrackJson.h"
-
-using nlohmann::json;
+#include "game/content/track/SegmentDataReader.h"
+#include "game/content/track/TrackJsonFile.h"
 
 namespace {
-
-bool ParseText(const std::string& text, const std::string& file, json& out) {
-  try {
-    out = json::parse(text);
-    return true;
-  } catch (const json::parse_error& e) {
-    engine::log("Track data: ", file, " is not valid JSON (", e.what(), ")");
-    return false;
-  }
-}
 
 PassMode ParsePass(const TrackJson& j) {
   const std::string pass = j.String("pass", "block");
@@ -50,111 +38,6 @@ BarrierKind ReadBarrier(const std::string& name, const TrackJson& j) {
   k.farMoreHide = j.Float("farMoreHide", 0);
   return k;
 }
-
-class SegmentReader {
- public:
-  SegmentReader(const TrackData& track, std::string file) : track_(track), file_(std::move(file)) {}
-
-  SegmentData Read(const json& node) {
-    SegmentData s;
-    TrackJson j(node, file_);
-    s.code = j.String("code", "");
-    TrackJson here(node, file_ + ": " + (s.code.empty() ? std::string("a segment") : s.code));
-    if (s.code.empty()) here.Complain("a segment without \"code\" is skipped");
-    s.length = here.Float("length", 40);
-    if (s.length < 5) {
-      here.Complain("\"length\" below 5; using 40");
-      s.length = 40;
-    }
-    s.supportMenu = here.Bool("supportMenu", true);
-    s.alternatives = here.Strings("alternatives");
-    s.percentRan = std::clamp(here.Int("percentRan", 0), 0, 100);
-    s.scenery = here.String("scenery", "street");
-    if (here.Has("objects") && node["objects"].is_array()) {
-      for (const json& o : node["objects"]) {
-        PlacedObject placed;
-        if (ReadObject(o, here, placed)) s.objects.push_back(std::move(placed));
-      }
-    }
-    return s;
-  }
-
- private:
-  bool ReadObject(const json& node, const TrackJson& segment, PlacedObject& out) {
-    TrackJson j(node, segment.Where());
-    if (!node.is_object()) {
-      j.Complain("an object that is not a JSON object is skipped");
-      return false;
-    }
-    if (!ReadKind(j, out)) return false;
-    out.lane = j.Int("lane", 0);
-    if (out.lane < -1 || out.lane > 1) {
-      j.Complain("lane " + std::to_string(out.lane) + " is not -1, 0 or 1; put in lane 0");
-      out.lane = 0;
-    }
-    out.z = j.Float("z", out.z);
-    out.percent = std::clamp(j.Int("percent", 100), 0, 100);
-    out.count = std::max(1, j.Int("count", out.type == PlacedType::coins ? 6 : 1));
-    out.spacing = j.Float("spacing", 2.5f);
-    out.height = j.Float("height", 1);
-    out.peak = j.Float("peak", 0);
-    out.length = j.Float("length", out.length);
-    if (j.Has("other")) {
-      auto other = std::make_shared<PlacedObject>();
-      if (ReadObject(node["other"], segment, *other)) out.other = other;
-    }
-    return true;
-  }
-
-  bool ReadKind(const TrackJson& j, PlacedObject& out) {
-    if (j.Has("barrier")) {
-      out.type = PlacedType::barrier;
-      out.kind = j.String("barrier", "");
-      if (track_.Barrier(out.kind)) return true;
-      j.Complain("unknown barrier \"" + out.kind + "\" is skipped");
-      return false;
-    }
-    if (j.Has("coins")) {
-      out.type = PlacedType::coins;
-      out.kind = j.String("coins", "line");
-      if (out.kind == "line" || out.kind == "arc" || out.kind == "roof") return true;
-      j.Complain("unknown coin shape \"" + out.kind + "\"; taken as \"line\"");
-      out.kind = "line";
-      return true;
-    }
-    if (j.Has("item")) {
-      out.type = PlacedType::item;
-      out.kind = j.String("item", "");
-      TypeItems type;
-      if (TrackJson::ParseItem(out.kind, type)) return true;
-      j.Complain("unknown item \"" + out.kind + "\" is skipped");
-      return false;
-    }
-    if (j.Has("tunnel")) {
-      out.type = PlacedType::tunnel;
-      out.z = j.Float("tunnel", 0);
-      out.length = 30;
-      return true;
-    }
-    if (j.Has("gate")) {
-      out.type = PlacedType::gate;
-      out.kind = "nextGate";
-      out.z = j.Float("gate", 0);
-      return true;
-    }
-    if (j.Has("sink")) {
-      out.type = PlacedType::sink;
-      out.z = j.Float("sink", 0);
-      out.length = 5;
-      return true;
-    }
-    j.Complain("an object without \"barrier\", \"coins\", \"item\", \"tunnel\", \"gate\" or \"sink\" is skipped");
-    return false;
-  }
-
-  const TrackData& track_;
-  std::string file_;
-};
 
 ThemeLook ReadLook(const TrackJson& j) {
   ThemeLook l;
@@ -190,22 +73,21 @@ ThemeLook ReadLook(const TrackJson& j) {
 }
 
 bool ReadTheme(const std::string& file, const std::string& text, const TrackData& track, ThemeData& out) {
-  json node;
-  if (!ParseText(text, file, node)) return false;
-  TrackJson j(node, file);
-  if (!node.is_object()) {
+  const TrackJsonFile parsed(text, file);
+  if (!parsed.Ok()) return false;
+  const TrackJson j = parsed.Root();
+  if (!j.IsObject()) {
     j.Complain("is not a JSON object; the theme is left out");
     return false;
   }
   out.name = j.String("name", file);
   out.bonus = j.Bool("bonus", false);
-  if (j.Has("look")) out.look = ReadLook(TrackJson(node["look"], file + ": look"));
-  SegmentReader segments(track, file);
-  if (j.Has("segments") && node["segments"].is_array())
-    for (const json& s : node["segments"]) {
-      SegmentData seg = segments.Read(s);
-      if (!seg.code.empty()) out.segments.push_back(std::move(seg));
-    }
+  if (j.Has("look")) out.look = ReadLook(j.Child("look", file + ": look"));
+  SegmentDataReader segments(track, file);
+  for (const TrackJson& s : j.Items("segments")) {
+    SegmentData seg = segments.Read(s);
+    if (!seg.code.empty()) out.segments.push_back(std::move(seg));
+  }
   out.sequence = j.Strings("sequence");
   if (out.sequence.empty()) {
     j.Complain("no \"sequence\"; the theme is left out");
@@ -252,9 +134,8 @@ std::string ReadFile(const std::filesystem::path& path, bool& ok) {
 }
 
 std::vector<std::string> ThemeNames(const std::string& trackJson) {
-  json node;
-  if (!ParseText(trackJson, "track.json", node) || !node.is_object()) return {};
-  return TrackJson(node, "track.json").Strings("themes");
+  const TrackJsonFile parsed(trackJson, "track.json");
+  return parsed.Ok() ? parsed.Root().Strings("themes") : std::vector<std::string>{};
 }
 
 }  // namespace
@@ -274,15 +155,13 @@ ThemeData TrackDataReader::PlainTheme() {
 TrackData TrackDataReader::ReadTexts(const std::string& trackJson,
                                      const std::map<std::string, std::string>& themeJsonByName) {
   TrackData track;
-  json node;
-  if (ParseText(trackJson, "track.json", node) && node.is_object()) {
-    TrackJson j(node, "track.json");
-    if (j.Has("values")) ReadValues(TrackJson(node["values"], "track.json: values"), track.values);
-    if (j.Has("hero")) ReadHero(TrackJson(node["hero"], "track.json: hero"), track.hero);
-    if (j.Has("highItems")) ReadHighItems(TrackJson(node["highItems"], "track.json: highItems"), track.highItems);
-    if (j.Has("barriers") && node["barriers"].is_object())
-      for (const auto& [name, b] : node["barriers"].items())
-        track.barriers[name] = ReadBarrier(name, TrackJson(b, "track.json: barrier " + name));
+  const TrackJsonFile parsed(trackJson, "track.json");
+  const TrackJson j = parsed.Root();
+  if (parsed.Ok() && j.IsObject()) {
+    ReadValues(j.Child("values", "track.json: values"), track.values);
+    ReadHero(j.Child("hero", "track.json: hero"), track.hero);
+    ReadHighItems(j.Child("highItems", "track.json: highItems"), track.highItems);
+    for (const auto& [name, b] : j.Members("barriers")) track.barriers[name] = ReadBarrier(name, b);
     for (const std::string& name : j.Strings("themes")) {
       auto it = themeJsonByName.find(name);
       if (it == themeJsonByName.end()) {

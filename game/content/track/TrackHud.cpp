@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,16 @@ engine::RectTransform& Rect(GameObject& o) {
 }  // namespace
 
 engine::Image* TrackHud::LoadingBar(GameObject& bar) {
-  if (auto* image = bar.getComponent<engine::Image>()) return image;
+  if (engine::Transform* canvas = bar.transform().parent(); canvas && !canvas->gameObject().getComponent<engine::Canvas>())
+    canvas->gameObject().addComponent<engine::Canvas>();
+  bar.setLayer(engine::Layers::UI);
+  if (engine::Transform* canvas = bar.transform().parent(); canvas && !canvas->find("LoadingBackdrop")) {
+    GameObject* back = GameObject::create("LoadingBackdrop", canvas);
+    back->setLayer(engine::Layers::UI);
+    Rect(*back).stretch();
+    back->addComponent<engine::Image>()->color = Color::rgb255(52, 34, 58);
+    back->transform().setSiblingIndex(0);
+  }
   Rect(bar).place({0.5f, 0.22f}, {360, 26});
   GameObject* frame = Widget("Frame", &bar.transform(), {0.5f, 0.5f}, {372, 38}, {0, 0});
   frame->addComponent<engine::Image>()->color = Color::rgb255(40, 30, 50, 200);

@@ -3,15 +3,62 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/Log.h"
 
+namespace {
+
+const nlohmann::json& Null() {
+  static const nlohmann::json none;
+  return none;
+}
+
+// What a TrackJson points at; an absent value reads as null.
+const nlohmann::json& Value(const void* value) {
+  return value ? *static_cast<const nlohmann::json*>(value) : Null();
+}
+
+}  // namespace
+
 void TrackJson::Complain(const std::string& what) const { engine::log("Track data: ", where_, ": ", what); }
+
+bool TrackJson::IsObject() const { return Value(value_).is_object(); }
+
+bool TrackJson::Has(const char* key) const { return Value(value_).is_object() && Value(value_).contains(key); }
+
+TrackJson TrackJson::Child(const char* key, std::string where) const {
+  return TrackJson(Has(key) ? &Value(value_)[key] : nullptr, std::move(where));
+}
+
+std::vector<TrackJson> TrackJson::Items(const char* key) const {
+  std::vector<TrackJson> out;
+  if (!Has(key)) return out;
+  const auto& v = Value(value_)[key];
+  if (!v.is_array()) {
+    Complain(std::string("\"") + key + "\" is not a list");
+    return out;
+  }
+  for (const auto& e : v) out.emplace_back(&e, where_);
+  return out;
+}
+
+std::vector<std::pair<std::string, TrackJson>> TrackJson::Members(const char* key) const {
+  std::vector<std::pair<std::string, TrackJson>> out;
+  if (!Has(key)) return out;
+  const auto& v = Value(value_)[key];
+  if (!v.is_object()) {
+    Complain(std::string("\"") + key + "\" is not an object");
+    return out;
+  }
+  for (const auto& [name, e] : v.items()) out.emplace_back(name, TrackJson(&e, where_ + ": " + key + " " + name));
+  return out;
+}
 
 float TrackJson::Float(const char* key, float fallback) const {
   if (!Has(key)) return fallback;
-  const auto& v = node_[key];
+  const auto& v = Value(value_)[key];
   if (v.is_number()) return v.get<float>();
   Complain(std::string("\"") + key + "\" is not a number; using " + std::to_string(fallback));
   return fallback;
@@ -19,7 +66,7 @@ float TrackJson::Float(const char* key, float fallback) const {
 
 int TrackJson::Int(const char* key, int fallback) const {
   if (!Has(key)) return fallback;
-  const auto& v = node_[key];
+  const auto& v = Value(value_)[key];
   if (v.is_number_integer()) return v.get<int>();
   if (v.is_number()) return static_cast<int>(v.get<double>());
   Complain(std::string("\"") + key + "\" is not a whole number; using " + std::to_string(fallback));
@@ -28,7 +75,7 @@ int TrackJson::Int(const char* key, int fallback) const {
 
 bool TrackJson::Bool(const char* key, bool fallback) const {
   if (!Has(key)) return fallback;
-  const auto& v = node_[key];
+  const auto& v = Value(value_)[key];
   if (v.is_boolean()) return v.get<bool>();
   Complain(std::string("\"") + key + "\" is not true or false");
   return fallback;
@@ -36,7 +83,7 @@ bool TrackJson::Bool(const char* key, bool fallback) const {
 
 std::string TrackJson::String(const char* key, const std::string& fallback) const {
   if (!Has(key)) return fallback;
-  const auto& v = node_[key];
+  const auto& v = Value(value_)[key];
   if (v.is_string()) return v.get<std::string>();
   Complain(std::string("\"") + key + "\" is not a text; using \"" + fallback + "\"");
   return fallback;
@@ -45,7 +92,7 @@ std::string TrackJson::String(const char* key, const std::string& fallback) cons
 std::vector<std::string> TrackJson::Strings(const char* key) const {
   std::vector<std::string> out;
   if (!Has(key)) return out;
-  const auto& v = node_[key];
+  const auto& v = Value(value_)[key];
   if (!v.is_array()) {
     Complain(std::string("\"") + key + "\" is not a list");
     return out;
@@ -71,7 +118,7 @@ bool TrackJson::ParseColour(const std::string& text, engine::Color& out) {
 
 engine::Color TrackJson::Colour(const char* key, engine::Color fallback) const {
   if (!Has(key)) return fallback;
-  const auto& v = node_[key];
+  const auto& v = Value(value_)[key];
   engine::Color c;
   if (v.is_string() && ParseColour(v.get<std::string>(), c)) return c;
   Complain(std::string("\"") + key + "\" is not a colour like \"#a0b0c0\"; using the default");
@@ -81,7 +128,7 @@ engine::Color TrackJson::Colour(const char* key, engine::Color fallback) const {
 std::vector<engine::Color> TrackJson::Colours(const char* key, std::vector<engine::Color> fallback) const {
   if (!Has(key)) return fallback;
   std::vector<engine::Color> out;
-  const auto& v = node_[key];
+  const auto& v = Value(value_)[key];
   if (v.is_array())
     for (const auto& e : v) {
       engine::Color c;
@@ -99,7 +146,7 @@ std::vector<engine::Color> TrackJson::Colours(const char* key, std::vector<engin
 
 glm::vec3 TrackJson::Vec3(const char* key, glm::vec3 fallback) const {
   if (!Has(key)) return fallback;
-  const auto& v = node_[key];
+  const auto& v = Value(value_)[key];
   if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number())
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
   Complain(std::string("\"") + key + "\" is not three numbers; using the default");
@@ -144,3 +191,4 @@ bool TrackJson::ParseTypeFalling(const std::string& name, TypeFalling& out) {
   else return false;
   return true;
 }
+

@@ -1,10 +1,11 @@
 #pragma once
-// Reading single values out of the level data's JSON with a default and a
-// log line for anything missing or malformed. Only for the .cpp files of the
-// reader: it carries nlohmann/json.
+// One value of the level data, read with a default and a log line for
+// anything missing or malformed. The JSON library stays inside the .cpp
+// files; this only points at a value of a TrackJsonFile, which must
+// outlive it.
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -13,11 +14,20 @@
 class TrackJson {
  public:
   // `where` names the file and place for the log ("old_town.json: T03").
-  TrackJson(const nlohmann::json& node, std::string where) : node_(node), where_(std::move(where)) {}
+  TrackJson(const void* value, std::string where) : value_(value), where_(std::move(where)) {}
 
-  bool Has(const char* key) const { return node_.is_object() && node_.contains(key); }
-  const nlohmann::json& Node() const { return node_; }
+  bool IsObject() const;
+  bool Has(const char* key) const;
   const std::string& Where() const { return where_; }
+
+  // The same value, logged under another name.
+  TrackJson At(std::string where) const { return TrackJson(value_, std::move(where)); }
+  // The value under `key` (an empty one when absent), logged under `where`.
+  TrackJson Child(const char* key, std::string where) const;
+  // The entries of the list under `key`; none (and a log line) for a non-list.
+  std::vector<TrackJson> Items(const char* key) const;
+  // The named members of the object under `key`.
+  std::vector<std::pair<std::string, TrackJson>> Members(const char* key) const;
 
   float Float(const char* key, float fallback) const;
   int Int(const char* key, int fallback) const;
@@ -36,6 +46,6 @@ class TrackJson {
   void Complain(const std::string& what) const;
 
  private:
-  const nlohmann::json& node_;
+  const void* value_;
   std::string where_;
 };

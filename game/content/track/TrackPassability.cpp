@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "game/content/track/LaneStrip.h"
 
@@ -15,10 +16,23 @@ struct Turnout {
 };
 
 std::string LanesText(LaneStrip::Lanes lanes) {
-  std::string out;
+  std::ostringstream out;
+  out << '{';
+  bool first = true;
   for (int l = 0; l < 3; ++l)
-    if ((lanes >> l) & 1u) out += (out.empty() ? "" : ",") + std::to_string(l - 1);
-  return "{" + out + "}";
+    if ((lanes >> l) & 1u) {
+      out << (first ? "" : ",") << l - 1;
+      first = false;
+    }
+  out << '}';
+  return out.str();
+}
+
+template <class... A>
+std::string Line(const A&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
 }
 
 }  // namespace
@@ -53,7 +67,7 @@ void TrackPassability::CheckTheme(const ThemeData& theme, std::vector<std::strin
     std::vector<Turnout> turnouts;
     const SegmentData* own = Find(code);
     if (!own) {
-      problems.push_back(name + ": code " + code + " has no segment");
+      problems.push_back(Line(name, ": code ", code, " has no segment"));
       positions.push_back({});
       continue;
     }
@@ -62,7 +76,7 @@ void TrackPassability::CheckTheme(const ThemeData& theme, std::vector<std::strin
       for (std::size_t v = 0; v < variants.size(); ++v) {
         auto strip = std::make_unique<LaneStrip>(track_, *option, variants[v]);
         for (const std::string& fault : strip->Faults())
-          if (faulted.insert(option->code + fault).second) problems.push_back(name + ": " + option->code + ": " + fault);
+          if (faulted.insert(option->code + fault).second) problems.push_back(Line(name, ": ", option->code, ": ", fault));
         turnouts.push_back({option, v, std::move(strip)});
       }
     }
@@ -85,12 +99,12 @@ void TrackPassability::CheckTheme(const ThemeData& theme, std::vector<std::strin
             next.insert(end);
             continue;
           }
-          const std::string key = t.segment->code + "#" + std::to_string(t.variant) + LanesText(start);
+          const std::string key = Line(t.segment->code, "#", t.variant, LanesText(start));
           if (!reported.insert(key).second) continue;
           const int dead = t.strip->DeadEnd(start);
-          problems.push_back(name + ": position " + std::to_string(i) + " (" + t.segment->code + ", outcome " +
-                             std::to_string(t.variant) + ") entered in lanes " + LanesText(start) +
-                             " has no way through at z " + std::to_string(t.strip->SliceZ(std::max(dead, 0))));
+          problems.push_back(Line(name, ": position ", i, " (", t.segment->code, ", outcome ", t.variant,
+                                  ") entered in lanes ", LanesText(start), " has no way through at z ",
+                                  t.strip->SliceZ(std::max(dead, 0))));
         }
       if (positions[i].empty()) next = at[i];
       const std::size_t j = (i + 1) % positions.size();

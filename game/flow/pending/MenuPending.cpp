@@ -1,14 +1,14 @@
 #include "game/flow/pending/MenuPending.h"
 
 #include "game/hero/pending/PendingCall.h"
-#include "game/hero/pending/RunLifecyclePending.h"
+#include "game/state/Modules.h"
 
 void MenuPending::ResetTerrain() { PendingCall::Once("TerrainController on the main camera (the test track stands in)"); }
 void MenuPending::ShowMissionDialogs() { PendingCall::Once("MissionsController.StartShowMessage"); }
 
 void MenuPending::CreateButtonItemBuys() {
   PendingCall::Once("PageMainGame.CreateButtonItemBuys");
-  RunLifecyclePending::SetAllowHoverbike(false);
+  Modules::SetAllowHoverbike(false);
 }
 
 void MenuPending::CheckAvatarEnemy() { PendingCall::Once("PageMainGame.CheckAvatarEnemy"); }

@@ -4,3 +4,4 @@
 
 void ChaserPending::SetNearFarPoint(bool) { PendingCall::Once("EnemyController.SetNearFarPoint"); }
 void ChaserPending::HideMesh() { PendingCall::Once("EnemyController.HideMesh"); }
+void ChaserPending::ReStart(bool) { PendingCall::Once("EnemyController.ReStart"); }

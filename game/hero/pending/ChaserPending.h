@@ -4,4 +4,5 @@ class ChaserPending {
  public:
   static void SetNearFarPoint(bool far);
   static void HideMesh();
+  static void ReStart(bool near);
 };

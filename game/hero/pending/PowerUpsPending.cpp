@@ -1,13 +1,24 @@
 #include "game/hero/pending/PowerUpsPending.h"
 
 #include "game/hero/pending/PendingCall.h"
+#include "game/track/ItemRewards.h"
 
 void PowerUpsPending::RunFlyBalloon(HeroController&) {}  // runs every frame; nothing flies yet
 
 void PowerUpsPending::SetDownBonusRoad(HeroController&, int) { PendingCall::Once("HeroController.SetDownBonusRoad"); }
 
-void PowerUpsPending::RunFunctionItem(HeroController&, TypeItems, float, bool) {
-  PendingCall::Once("HeroController.RunFunctionItem");
+// Coins and keys are counted for real; the power-ups come later.
+void PowerUpsPending::RunFunctionItem(HeroController&, TypeItems typeItem, float, bool) {
+  switch (typeItem) {
+    case TypeItems::coin:
+      ItemRewards::AddCoin();
+      return;
+    case TypeItems::key:
+      ItemRewards::AddKey();
+      return;
+    default:
+      PendingCall::Once("HeroController.RunFunctionItem (power-ups)");
+  }
 }
 
 void PowerUpsPending::RemoveJumperItem(bool) { PendingCall::Once("HeroController.RemoveJumperItem"); }

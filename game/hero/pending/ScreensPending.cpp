@@ -5,7 +5,6 @@
 void ScreensPending::ShowMissionsChallenge() { PendingCall::Once("PageMainGame.ShowMissionsChallenge"); }
 void ScreensPending::ButtonStopRecord() { PendingCall::Once("PageMainGame.ButtonStopRecord"); }
 void ScreensPending::AdWin() { PendingCall::Once("AdShow.AdWin"); }
-void ScreensPending::StartShowSaveMe() { PendingCall::Once("MessageSaveMe.StartShowMessage"); }
 bool ScreensPending::HasItemPanel(std::string_view) { return false; }
 void ScreensPending::RemoveItemPanels(std::string_view) { PendingCall::Once("PanelShowUseItem.RemovePanel"); }
 void ScreensPending::ResetHeightFog() { PendingCall::Once("ChangeHeightFog.ResetValue"); }

@@ -7,7 +7,6 @@ class ScreensPending {
   static void ShowMissionsChallenge();
   static void ButtonStopRecord();
   static void AdWin();
-  static void StartShowSaveMe();
   // In-run item panels: none exist yet, so nothing holds a flight up.
   static bool HasItemPanel(std::string_view codeItemNow);
   static void RemoveItemPanels(std::string_view codeItemNow);

@@ -1,5 +1,6 @@
-// A run from the menu through the start sequence into play and back to the
-// menu after it ends, driven only by pointer events and keys.
+// A run from the menu through the start sequence into play and into its
+// first crash, driven only by pointer events and keys (what follows a crash
+// is in RunEndTest.cpp).
 #include <gtest/gtest.h>
 
 #include "RunScene.h"
@@ -70,28 +71,11 @@ TEST_F(HeroRun, ArrowKeysSendTheSameCommands) {
   EXPECT_TRUE(Hero()->mesStartJump);
 }
 
-TEST_F(HeroRun, RunningStraightCrashesIntoTheFirstHurdleAndTheMenuReturns) {
+TEST_F(HeroRun, RunningStraightCrashesIntoTheFirstHurdle) {
   ASSERT_TRUE(TapToPlay());
-  engine::GameObject* first = Modules::mainCharacter.get();
   ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::over; }, 300));
   EXPECT_EQ(Hero()->statusHero, StatusHero::fallA);
   EXPECT_EQ(Hero()->mesAniRunNow, TypeAniRun::dieFront);
-  ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::menu; }, 600));
-  Frames(1);
-  EXPECT_NE(Modules::mainCharacter.get(), first) << "a new hero for the new game";
-  EXPECT_TRUE(page->containUIMenu->activeSelf());
-  EXPECT_NEAR(engine::GameObject::find("Hurdle")->transform().position().z, 50, 1e-3f) << "the track starts over";
-  ASSERT_TRUE(TapToPlay()) << "and the next run starts with a tap";
-}
-
-TEST_F(HeroRun, HeadlessRunsStartAtOnceAndReplay) {
-  engine::World::reset();
-  RunScene::SetUp();
-  Build(480, 800, true);
-  ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 300));
-  ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::over; }, 600));
-  ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::menu; }, 600));
-  EXPECT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 300));
 }
 
 }  // namespace

@@ -6,14 +6,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/screens/ResultsPage.h"
+#include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/testtrack/HeroRun.h"
+#include "game/content/testtrack/TestTrack.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/pending/PendingCall.h"
 #include "game/state/Modules.h"
+#include "game/progression/SaveRunHooks.h"
 #include "game/state/ModulesTesting.h"
+#include "game/state/RunHooks.h"
 
 void RunScene::SetUp() {
   EngineTest::SetUp();
@@ -28,19 +36,35 @@ void RunScene::SetUp() {
 
 void RunScene::TearDown() {
   EngineTest::TearDown();
+  RunHooks::Clear();
   engine::Application::setHeadless(false);
   engine::Input::setScreenSize(480, 800);
   ModulesTesting::RestoreDefaults();
 }
 
+// A page container with its "MainCamera", hidden as pages start.
+static engine::GameObject* Page(const char* name) {
+  engine::GameObject* container = engine::GameObject::create(name);
+  engine::GameObject::create("MainCamera", &container->transform());
+  container->setActive(false);
+  return container;
+}
+
 void RunScene::Build(int width, int height, bool headless) {
   engine::Input::setScreenSize(width, height);
   engine::Application::setHeadless(headless);
+  SaveRunHooks::Install();
   Modules::containMainGame = engine::GameObject::create("containMainGame");
   engine::GameObject* canvas = engine::GameObject::create("Canvas");
+  canvas->addComponent<engine::Canvas>();
   engine::GameObject::create("containUIMenu", &canvas->transform());
   engine::GameObject::create("containUIPlay", &canvas->transform())->setActive(false);
-  engine::GameObject* cam = BuildHeroRun();
+  BuildSaveMeDialogs(*engine::GameObject::create("Dialogs", &canvas->transform()));
+  Modules::containAchievement = Page("containAchievement");
+  Modules::containOpenBox = Page("containOpenBox");
+  BuildResultsPage(*Modules::containAchievement);
+  BuildTestTrack(&Modules::containMainGame->transform());
+  engine::GameObject* cam = BuildHeroRun(engine::GameObject::create("MainCamera", &Modules::containMainGame->transform()));
   page = cam->getComponent<PageMainGame>();
   camera = cam->getComponent<CameraController>();
   Frames(1);
@@ -89,4 +113,19 @@ void RunScene::Swipe(glm::vec2 from, glm::vec2 to, int steps) {
   Press(from);
   for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (float(i) / steps));
   Release(to);
+}
+
+void RunScene::Tap(engine::GameObject* widget) {
+  ASSERT_NE(widget, nullptr);
+  Frames(1);  // laid out as it shows
+  const auto corners = widget->getComponent<engine::RectTransform>()->screenCorners();
+  const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  Press(centre);
+  Release(centre);
+}
+
+engine::GameObject* RunScene::Shown(const char* name) {
+  for (const auto& o : engine::World::current().objects())
+    if (!o->isTemplate() && !o->isPendingDestroy() && o->name() == name && o->activeInHierarchy()) return o.get();
+  return nullptr;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The run as the player meets it: the main screen's containers, the camera
-// with the screen controller, Max and the test track, all set up the way the
-// game sets them up, and a finger that swipes and taps through the pointer
-// queue.
+// with the screen controller, Max and the test track, the save-me dialogs and
+// the results page, all set up the way the game sets them up, and a finger
+// that swipes and taps through the pointer queue.
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/testing/EngineTest.h"
+
+namespace engine {
+class GameObject;
+}
 
 class HeroController;
 class PageMainGame;
@@ -35,4 +39,8 @@ class RunScene : public engine::testing::EngineTest {
   void Release(glm::vec2 at);
   // A whole swipe: press, one move per frame along the way, release.
   void Swipe(glm::vec2 from, glm::vec2 to, int steps = 3);
+  // A tap on the middle of an interface widget as it is laid out now.
+  void Tap(engine::GameObject* widget);
+  // A shown widget by name, or none.
+  static engine::GameObject* Shown(const char* name);
 };

@@ -141,11 +141,13 @@ struct LostCase {
 class LeavingTheTrack : public HeroLanes, public ::testing::WithParamInterface<LostCase> {};
 
 TEST_P(LeavingTheTrack, EndsTheRunOnlyPastTheLimits) {
-  engine::LogCapture log;
+  Modules::coinPlayer = 7;
   heroObject->transform().setPosition(GetParam().at);
   Frames(1);
   EXPECT_EQ(Modules::statusGame == StatusGame::over, GetParam().over);
-  EXPECT_EQ(log.contains("Modules.HandleGameOver"), GetParam().over);
+  // Straight to game over, no save-me offer: the run's coins are banked.
+  EXPECT_EQ(Modules::totalCoin, GetParam().over ? 7 : 0);
+  EXPECT_EQ(Modules::showScorePlay, GetParam().over);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hero, LeavingTheTrack,

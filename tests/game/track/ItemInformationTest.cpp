@@ -5,7 +5,9 @@
 #include "engine/core/Loop.h"
 #include "engine/core/testing/EngineTest.h"
 #include "game/state/ModulesTesting.h"
+#include "game/track/ItemRewards.h"
 #include "game/track/MoveToMagnet.h"
+#include "engine/ui/Text.h"
 
 using engine::GameObject;
 
@@ -152,4 +154,17 @@ TEST_F(ItemInformationTest, HidesTenBehindAndSpinsItsModel) {
   item->transform().setPosition({0, 1, -10});
   engine::Loop::runFrame(0.02f);
   EXPECT_FALSE(item->gameObject().activeSelf());
+}
+
+TEST_F(ItemInformationTest, CoinsAndKeysAddToTheRunAndTheCounterShowsIt) {
+  auto* counter = GameObject::create("textCoinPlay")->addComponent<engine::Text>();
+  Modules::textCoinPlay = counter;
+  Modules::coinPlayer = 41;
+  ItemRewards::AddCoin();
+  EXPECT_EQ(Modules::coinPlayer, 42);
+  EXPECT_EQ(counter->text, "42");
+  const int keys = Modules::totalKey;
+  ItemRewards::AddKey();
+  EXPECT_EQ(Modules::totalKey, keys + 1);
+  EXPECT_EQ(Modules::coinPlayer, 42);
 }

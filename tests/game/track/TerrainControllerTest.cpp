@@ -101,7 +101,8 @@ TEST_P(TerrainAlternativeTest, PercentDecidesAndPlacedInstancesAreNeverTaken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Percent, TerrainAlternativeTest,
-                         ::testing::Values(AlternativeCase{100, true}, AlternativeCase{0, false}));
+                         ::testing::Values(AlternativeCase{100, true}, AlternativeCase{0, false}),
+                         [](const auto& info) { return "Percent" + std::to_string(info.param.percentRan); });
 
 TEST_F(TerrainControllerTest, AlternativeInsideTheNextWindowFallsBackToTheOwnSegment) {
   // "X" sits at position 3: within positions 1..4 that are placed next.

@@ -1,0 +1,44 @@
+#include "RunFigures.h"
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+namespace {
+
+long StatusField(const char* name) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(name, 0) == 0) return std::stol(line.substr(std::string(name).size()));
+  return -1;
+}
+
+}  // namespace
+
+long RunFigures::ResidentKb() { return StatusField("VmRSS:"); }
+long RunFigures::PeakKb() { return StatusField("VmHWM:"); }
+
+void RunFigures::MarkMemory(const std::string& when) { memory_.emplace_back(when, ResidentKb()); }
+
+double RunFigures::Quantile(double q) const {
+  if (frames_.empty()) return 0;
+  std::vector<double> sorted = frames_;
+  std::sort(sorted.begin(), sorted.end());
+  const std::size_t i = std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())));
+  return sorted[i];
+}
+
+std::string RunFigures::Report() const {
+  std::ostringstream o;
+  o.setf(std::ios::fixed);
+  o.precision(1);
+  const double mean = frames_.empty() ? 0 : std::accumulate(frames_.begin(), frames_.end(), 0.0) / frames_.size();
+  o << "  frames:        " << frames_.size() << "\n"
+    << "  per frame:     median " << Quantile(0.5) << " us, p99 " << Quantile(0.99) << " us, max "
+    << Quantile(1.0) << " us, mean " << mean << " us\n";
+  for (const auto& [when, kb] : memory_) o << "  memory " << when << ": " << kb / 1024.0 << " MiB resident\n";
+  o << "  peak memory:   " << PeakKb() / 1024.0 << " MiB\n";
+  return o.str();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The save-me offer and the buy-keys dialog, built into the dialog layer of
+// the main canvas: each a dimmed backdrop over the game with a panel that
+// opens and closes through its animator. Reuses the objects "mesSaveMeBox"
+// and "mesNotEnoughKey" under `dialogs` when they exist (else makes them),
+// leaves both hidden and records them in the game-state record. The buy-keys
+// counts are the texts "textNeedKeys" and "textTotalKeySave", which the main
+// game controller writes.
+namespace engine {
+class GameObject;
+}
+
+void BuildSaveMeDialogs(engine::GameObject& dialogs);

@@ -1,0 +1,42 @@
+#include "game/content/screens/ScreenSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+constexpr int kSize = 128;
+
+// White, with the alpha covering radii inner..outer (fractions of the half
+// size) and a one-pixel soft edge on both sides.
+SpriteRef annulus(float inner, float outer) {
+  std::vector<std::uint8_t> pixels(kSize * kSize * 4, 255);
+  const float half = kSize / 2.f;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float r = std::hypot(x + 0.5f - half, y + 0.5f - half);
+      const float outside = std::clamp(r - outer * half + 0.5f, 0.f, 1.f);
+      const float inside = inner <= 0 ? 0.f : std::clamp(inner * half - r + 0.5f, 0.f, 1.f);
+      pixels[(y * kSize + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(255 * (1 - std::max(outside, inside))));
+    }
+  auto texture = std::make_shared<engine::Texture>(kSize, kSize);
+  texture->update(0, 0, kSize, kSize, pixels);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = texture;
+  return sprite;
+}
+}  // namespace
+
+SpriteRef ScreenSprites::Disc() {
+  static const SpriteRef disc = annulus(0, 1);
+  return disc;
+}
+
+SpriteRef ScreenSprites::Ring() {
+  static const SpriteRef ring = annulus(0.78f, 1);
+  return ring;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The few pictures the screens are drawn with, made by code: a soft-edged
+// disc (icons, round buttons) and a ring (the countdown of the save-me offer).
+#include "game/state/Modules.h"
+
+class ScreenSprites {
+ public:
+  static SpriteRef Disc();
+  static SpriteRef Ring();
+};

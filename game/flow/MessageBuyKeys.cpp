@@ -1,0 +1,45 @@
+#include "game/flow/MessageBuyKeys.h"
+
+#include "engine/core/GameObject.h"
+#include "game/flow/PageMainGame.h"
+#include "game/localisation/AllLanguages.h"
+#include "game/progression/pending/BridgePending.h"
+#include "game/state/Modules.h"
+#include "game/state/RevivePrice.h"
+
+const engine::MethodTable* MessageBuyKeys::methods() const {
+  static const auto table = engine::MethodTable::of<MessageBuyKeys>({
+      {"StartShowMessage", &MessageBuyKeys::StartShowMessage},
+      {"ButtonApply", &MessageBuyKeys::ButtonApply},
+      {"ButtonCancel", &MessageBuyKeys::ButtonCancel},
+  });
+  return &table;
+}
+
+void MessageBuyKeys::StartShowMessage() {
+  BridgePending::AdCom();
+  PageMainGame* page = PageMainGame::Main();
+  if (!page) return;
+  page->UpdateNeedKeys(RevivePrice::Keys(Modules::timeSaveMe));
+  page->UpdateKeys();
+}
+
+void MessageBuyKeys::ButtonApply() {
+  // The answer may come after the dialog has gone.
+  engine::Ref<MessageBuyKeys> self = this;
+  BridgePending::ShowVideo("apply", [self](bool watched) {
+    if (!self) return;
+    if (!watched) {
+      BridgePending::Toast(AllLanguages::no404[Modules::indexLanguage]);
+      return;
+    }
+    Modules::HandleRebornWin();
+    self->gameObject().setActive(false);
+  });
+}
+
+void MessageBuyKeys::ButtonCancel() {
+  Modules::HandleGameOver();
+  gameObject().setActive(false);
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+}

@@ -1,0 +1,41 @@
+// What a run changes reaches the store at once: the keys a revive takes,
+// the coins game over banks and the point the run ended at are there at the
+// next start of the game.
+#include <gtest/gtest.h>
+
+#include "game/state/Modules.h"
+#include "game/state/RunHooks.h"
+#include "tests/game/progression/SaveStoreFixture.h"
+
+namespace {
+
+class RunSave : public testing_save::SaveStoreFixture {
+ protected:
+  void TearDown() override {
+    RunHooks::Clear();
+    SaveStoreFixture::TearDown();
+  }
+};
+
+TEST_F(RunSave, RevivesGameOverAndTheResumePointOutliveTheProcess) {
+  Launch();
+  RunHooks::getPointRunTerrain = [] { return std::optional<RunHooks::Resume>({{1, 4, 12.5f, 3.25f}, "A01;B02"}); };
+  Modules::coinPlayer = 37;
+  Modules::scorePlayer = 5000;
+  Modules::statusGame = StatusGame::over;
+  ASSERT_TRUE(Modules::HandleReborn());
+  Modules::statusGame = StatusGame::over;
+  Modules::HandleGameOver();
+
+  Launch();
+  EXPECT_EQ(Modules::totalKey, 9);
+  EXPECT_EQ(Modules::totalCoin, 37);
+  EXPECT_FLOAT_EQ(Modules::totalScore, 100) << "a crash does not set a best score";
+  EXPECT_EQ(Modules::indexTypeTerrain, 1);
+  EXPECT_EQ(Modules::indexRunTerrain, 4);
+  EXPECT_FLOAT_EQ(Modules::pointRunTerrain, 12.5f);
+  EXPECT_FLOAT_EQ(Modules::pointHeroTerrain, 3.25f);
+  EXPECT_EQ(Modules::listCodeTerrain, "A01;B02");
+}
+
+}  // namespace
