@@ -20,14 +20,14 @@ void TrackFixture::TearDown() {
   EngineTest::TearDown();
 }
 
-GameObject* TrackFixture::MakeSegment(const SegmentSpec& spec) {
-  GameObject* root = GameObject::createTemplate(spec.code);
+GameObject* TrackFixture::MakeSegment(const SegmentSpec& shape) {
+  GameObject* root = GameObject::createTemplate(shape.code);
   auto* info = root->addComponent<TerrainInformation>();
-  info->codeTerrain = spec.code;
-  info->lengthTerrain = spec.length;
-  info->listTerrainRan = spec.alternatives;
-  info->percentRan = spec.percentRan;
-  info->supportMenu = spec.supportMenu;
+  info->codeTerrain = shape.code;
+  info->lengthTerrain = shape.length;
+  info->listTerrainRan = shape.alternatives;
+  info->percentRan = shape.percentRan;
+  info->supportMenu = shape.supportMenu;
   info->containDisplays = GameObject::create("Displays", &root->transform());
   info->containInsteads = GameObject::create("Insteads", &root->transform());
   info->coinDisplays = GameObject::create("CoinDisplays", &root->transform());

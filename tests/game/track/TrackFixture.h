@@ -28,7 +28,7 @@ class TrackFixture : public engine::testing::EngineTest {
   void TearDown() override;
 
   // A template with the containers a segment needs; its info is returned.
-  static engine::GameObject* MakeSegment(const SegmentSpec& spec);
+  static engine::GameObject* MakeSegment(const SegmentSpec& shape);
   // Pool of the given templates and themes, built to the end.
   CreatePoolTerrains& BuildPool(const std::vector<SegmentSpec>& segments,
                                 const std::vector<std::vector<std::string>>& themes);
