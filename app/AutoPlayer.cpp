@@ -96,6 +96,12 @@ void AutoPlayer::frame() {
     pending_ = Swipe::none;
     return;
   }
+  if (Modules::statusGame == StatusGame::menu && engine::Time::time() - lastAction_ > 1.5f) {
+    lastAction_ = engine::Time::time();  // tap to play
+    engine::Input::pushPointerDown(kPressAt.x, kPressAt.y);
+    engine::Input::pushPointerUp(kPressAt.x, kPressAt.y);
+    return;
+  }
   if (Modules::statusGame != StatusGame::play) return;
   float pause = Modules::gameGuide == "YES" ? 1.f : actionPause;  // let each hint show
   if (engine::Time::time() - lastAction_ < pause) return;
