@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollList.h"
 
+#include "engine/core/SmoothDamp.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -16,23 +18,6 @@ namespace {
 float rubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
     return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
-}
-
-// Critically damped approach of `target`, as a spring with no overshoot.
-float smoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        speed = 0;
-    }
-    return output;
 }
 
 } // namespace
@@ -126,7 +111,7 @@ void ScrollList::endDrag(const PointerEvent&) { dragging_ = false; }
 
 float ScrollList::glide(float position, float offset, float dt) {
     if (movementType == ScrollMovement::Elastic && offset != 0) {
-        position = smoothDamp(position, position + offset, velocity_, elasticity, dt);
+        position = SmoothDamp::Step(position, position + offset, velocity_, elasticity, dt);
         if (std::abs(velocity_) < 1) velocity_ = 0;
         return position;
     }

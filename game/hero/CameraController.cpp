@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/SmoothDamp.h"
+#include "engine/core/SmoothDamp.h"
 
 namespace {
 engine::Ref<CameraController>& mainSlot() {
@@ -118,9 +118,9 @@ void CameraController::Follow() {
   engine::Transform& followed = objectFollow->transform();
   const float dt = engine::Time::deltaTime();
   const glm::vec3 target = followed.position() + FollowOffset(followed.position().y);
-  transform().setPosition(SmoothDamp::Step(transform().position(), target, velocityPoint, timeFollow, dt));
+  transform().setPosition(engine::SmoothDamp::Step(transform().position(), target, velocityPoint, timeFollow, dt));
   const glm::vec3 targetAngles = followed.eulerAngles() + deltaAngle;
-  angles_ = SmoothDamp::Step(CurrentAngles(), targetAngles, velocityRotate, timeFollow, dt);
+  angles_ = engine::SmoothDamp::Step(CurrentAngles(), targetAngles, velocityRotate, timeFollow, dt);
   transform().setEulerAngles(angles_);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/testing/EngineTest.h"
 #include "game/hero/CameraController.h"
-#include "game/hero/SmoothDamp.h"
+#include "engine/core/SmoothDamp.h"
 #include "game/state/Modules.h"
 #include "game/state/ModulesTesting.h"
 
@@ -86,9 +86,9 @@ TEST_F(Camera, SettlesOnAStillTargetWithoutOvershoot) {
 
 TEST(SmoothDampStep, StandsStillWhenTimeDoesNot) {
   float v = 3;
-  EXPECT_EQ(SmoothDamp::Step(1, 4, v, 0.25f, 0), 1);
+  EXPECT_EQ(engine::SmoothDamp::Step(1, 4, v, 0.25f, 0), 1);
   float atTarget = 0;
-  EXPECT_EQ(SmoothDamp::Step(4, 4, atTarget, 0.25f, 0), 4);
+  EXPECT_EQ(engine::SmoothDamp::Step(4, 4, atTarget, 0.25f, 0), 4);
   EXPECT_EQ(atTarget, 0);
 }
 

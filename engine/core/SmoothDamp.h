@@ -1,7 +1,9 @@
 #pragma once
-// A critically damped spring step toward a target, as the camera eases after
-// the hero: fast when far, settling without overshoot.
+// A critically damped spring step toward a target: fast when far, settling
+// without overshoot (the camera easing after the hero, a list springing back).
 #include <glm/vec3.hpp>
+
+namespace engine {
 
 class SmoothDamp {
  public:
@@ -10,3 +12,5 @@ class SmoothDamp {
   static glm::vec3 Step(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
                         float deltaTime);
 };
+
+}  // namespace engine

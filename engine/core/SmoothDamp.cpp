@@ -1,6 +1,8 @@
-#include "game/hero/SmoothDamp.h"
+#include "engine/core/SmoothDamp.h"
 
 #include <algorithm>
+
+namespace engine {
 
 float SmoothDamp::Step(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
@@ -25,3 +27,5 @@ glm::vec3 SmoothDamp::Step(glm::vec3 current, glm::vec3 target, glm::vec3& veloc
   for (int i = 0; i < 3; ++i) out[i] = Step(current[i], target[i], velocity[i], smoothTime, deltaTime);
   return out;
 }
+
+}  // namespace engine
