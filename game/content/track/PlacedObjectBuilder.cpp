@@ -15,6 +15,7 @@
 #include "game/content/track/TrackMaterials.h"
 #include "game/content/track/TrackSounds.h"
 #include "game/track/BarrierController.h"
+#include "game/content/track/BuildKit.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainInformation.h"
@@ -24,13 +25,8 @@ using engine::Transform;
 
 namespace {
 
-int Layer(const char* name) { return std::max(0, engine::Layers::nameToLayer(name)); }
-
-GameObject* Child(const char* name, Transform* parent, glm::vec3 at = {}) {
-  GameObject* o = GameObject::create(name, parent);
-  o->transform().setLocalPosition(at);
-  return o;
-}
+using buildkit::Child;
+using buildkit::Layer;
 
 void Draw(GameObject& o, const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& material) {
   if (mesh) o.addComponent<engine::MeshRenderer>(mesh, material);

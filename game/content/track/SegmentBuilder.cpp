@@ -12,6 +12,7 @@
 #include "game/content/track/PlacedObjectBuilder.h"
 #include "game/content/track/SceneryBuilder.h"
 #include "game/content/track/TrackMaterials.h"
+#include "game/content/track/BuildKit.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/BonusRoadDown.h"
 #include "game/track/TerrainInformation.h"
@@ -21,13 +22,8 @@ using engine::Transform;
 
 namespace {
 
-int Layer(const char* name) { return std::max(0, engine::Layers::nameToLayer(name)); }
-
-GameObject* Child(const char* name, Transform* parent, glm::vec3 at = {}) {
-  GameObject* o = GameObject::create(name, parent);
-  o->transform().setLocalPosition(at);
-  return o;
-}
+using buildkit::Child;
+using buildkit::Layer;
 
 GameObject* SolidBox(const char* name, Transform* parent, glm::vec3 centre, glm::vec3 size, const char* layer) {
   GameObject* o = Child(name, parent, centre);
