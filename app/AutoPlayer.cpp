@@ -1,30 +1,20 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
+#include "game/content/track/TrackReading.h"
+#include "game/hero/HeroController.h"
+#include "game/track/TerrainController.h"
 #include "game/state/Modules.h"
 
 namespace {
-constexpr float kLaneWidth = 5;
 constexpr glm::vec2 kPressAt{240, 400};
 constexpr float kSwipeLength = 160;
 }  // namespace
-
-AutoPlayer::LaneView AutoPlayer::look(float laneX, float groundY, float z) const {
-  static const std::uint32_t mask = engine::Layers::mask({"KVR-Barrier", "KVR-Terrain", "Default"});
-  LaneView v;
-  auto blocked = [&](float height) {
-    return engine::Physics::raycast({laneX, groundY + height, z}, {0, 0, 1}, lookAhead, mask).has_value();
-  };
-  v.low = blocked(0.4f);
-  v.high = blocked(1.7f);
-  return v;
-}
 
 // The first run is the tutorial: do what each hint asks.
 AutoPlayer::Swipe AutoPlayer::tutorialStep() const {
@@ -40,23 +30,19 @@ AutoPlayer::Swipe AutoPlayer::tutorialStep() const {
 
 AutoPlayer::Swipe AutoPlayer::choose() const {
   if (Modules::gameGuide == "YES") return tutorialStep();
-  engine::GameObject* hero = Modules::mainCharacter.get();
-  if (!hero) return Swipe::none;
-  glm::vec3 p = hero->transform().position();
-  int lane = static_cast<int>(std::lround(p.x / kLaneWidth));
-  if (std::abs(p.x - lane * kLaneWidth) > 0.6f) return Swipe::none;  // still changing lane
-  float z = p.z + 0.8f;
-  LaneView here = look(lane * kLaneWidth, p.y, z);
-  if (here.clear()) return Swipe::none;
-  for (int side : {-1, 1}) {
-    int other = lane + side;
-    if (other < -1 || other > 1) continue;
-    // The neighbour must be free from right beside the hero, not only ahead.
-    if (look(other * kLaneWidth, p.y, p.z - 1.f).clear()) return side < 0 ? Swipe::left : Swipe::right;
+  if (!Modules::mainCharacter || !Modules::containMainGame) return Swipe::none;
+  auto* hero = Modules::mainCharacter->getComponent<HeroController>();
+  engine::Transform* camera = Modules::containMainGame->transform().find("MainCamera");
+  auto* track = camera ? camera->gameObject().getComponent<TerrainController>() : nullptr;
+  if (!hero || !track) return Swipe::none;
+  switch (TrackReading(*hero, *track).Decide()) {
+    case TrackReading::Move::left: return Swipe::left;
+    case TrackReading::Move::right: return Swipe::right;
+    case TrackReading::Move::up: return Swipe::up;
+    case TrackReading::Move::down: return Swipe::down;
+    case TrackReading::Move::none: break;
   }
-  if (here.low && !here.high) return Swipe::up;
-  if (here.high && !here.low) return Swipe::down;
-  return Swipe::up;
+  return Swipe::none;
 }
 
 void AutoPlayer::queue(Swipe s) {

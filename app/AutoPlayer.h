@@ -1,14 +1,13 @@
 #pragma once
-// The demo player: looks down each lane for what comes and swipes the way a
-// player would (through pointer events, so the game cannot tell). It plays
-// well enough to show the game, not to win forever.
+// The demo player: reads what comes on the track and swipes the way a player
+// would (through pointer events, so the game cannot tell). It plays well
+// enough to show the game, not to win forever.
 #include "engine/core/Component.h"
 #include "game/state/GameTypes.h"
 
 class AutoPlayer : public engine::Component {
  public:
-  float lookAhead = 22;      // how far ahead a barrier matters, world units
-  float actionPause = 0.3f;  // seconds between two swipes
+  float actionPause = 0.1f;  // seconds between two swipes
   int swipesMade = 0;
   int crashes = 0;
 
@@ -19,11 +18,6 @@ class AutoPlayer : public engine::Component {
 
  private:
   enum class Swipe { none, left, right, up, down, doubleTap };
-  struct LaneView {
-    bool low = false, high = false;  // blocked at the feet / at the head
-    bool clear() const { return !low && !high; }
-  };
-  LaneView look(float laneX, float groundY, float z) const;
   Swipe choose() const;
   Swipe tutorialStep() const;
   void queue(Swipe s);
