@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/ClearAround.h"
-#include "game/hero/pending/ChaserPending.h"
 #include "game/progression/pending/BridgePending.h"
 #include "game/state/RunHooks.h"
+#include "game/track/EnemyController.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/TerrainController.h"
 
@@ -27,6 +27,8 @@ void FlowRunHooks::Install() {
     if (HighItemsController* items = HighItemsController::Find()) items->ResetAllItems();
   };
   RunHooks::clearAround = &ClearAround::Around;
-  RunHooks::restartChaser = &ChaserPending::ReStart;
+  RunHooks::restartChaser = [](bool firstStart) {
+    if (EnemyController* chaser = EnemyController::Current()) chaser->ReStart(firstStart);
+  };
   RunHooks::adCom = &BridgePending::AdCom;
 }

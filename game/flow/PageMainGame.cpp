@@ -16,9 +16,17 @@
 #include "game/hero/ShadowFixed.h"
 #include "game/hero/pending/ScreensPending.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/track/EnemyController.h"
 #include "game/track/TerrainController.h"
 
 namespace {
+// A straight-line step towards a target, landing on it once within reach.
+glm::vec3 stepTowards(glm::vec3 from, glm::vec3 to, float step) {
+  const glm::vec3 d = to - from;
+  const float len = glm::length(d);
+  return len <= step || len == 0 ? to : from + d / len * step;
+}
+
 constexpr float kDoubleTapSeconds = 0.25f;
 constexpr float kDoubleTapRadius = 10;  // reference pixels
 constexpr float kWalkInSpeed = 7.5f;
@@ -72,6 +80,10 @@ void PageMainGame::ClickPlayGameByName(const std::string& playAudio) { ClickPlay
 
 HeroController* PageMainGame::Hero() const {
   return Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr;
+}
+
+EnemyController* PageMainGame::Chaser() const {
+  return createEnemyLeft ? createEnemyLeft->getComponent<EnemyController>() : nullptr;
 }
 
 void PageMainGame::FireTrigger(const char* trigger) {
@@ -155,6 +167,11 @@ void PageMainGame::StartMainGame() {
 
 void PageMainGame::SetupCharacterStart() {
   Modules::PlayAudioClipFree(Modules::audioSurprise, false);
+  if (EnemyController* chaser = Chaser()) {
+    chaser->CallAniMenu(chaser->aniRun, 1);
+    const glm::vec3 p = chaser->transform().position();
+    pointEnemyLeftTarget = {chaser->pointX, p.y, chaser->pointZNear};
+  }
   HeroController* hero = Hero();
   if (!hero) return;
   engine::Transform& t = hero->transform();
@@ -191,13 +208,10 @@ void PageMainGame::RunStartSequence() {
   HeroController* hero = Hero();
   if (runTimeAniStart < timeAniStart) {
     const float dt = engine::Time::deltaTime();
-    if (hero) {
-      engine::Transform& t = hero->transform();
-      const glm::vec3 d = pointHeroTarget - t.position();
-      const float len = glm::length(d);
-      const float step = kWalkInSpeed * dt;
-      t.setPosition(len <= step || len == 0 ? pointHeroTarget : t.position() + d / len * step);
-    }
+    const float step = kWalkInSpeed * dt;
+    if (hero) hero->transform().setPosition(stepTowards(hero->transform().position(), pointHeroTarget, step));
+    if (EnemyController* chaser = Chaser())
+      chaser->transform().setPosition(stepTowards(chaser->transform().position(), pointEnemyLeftTarget, step));
     runTimeAniStart += dt;
     return;
   }
@@ -218,10 +232,11 @@ void PageMainGame::BeginRun() {
 }
 
 void PageMainGame::SetupCharacterPlay() {
-  HeroController* hero = Hero();
-  if (!hero) return;
-  hero->SetupShowMenu(0);
-  hero->ReStart();
+  if (HeroController* hero = Hero()) {
+    hero->SetupShowMenu(0);
+    hero->ReStart();
+  }
+  if (EnemyController* chaser = Chaser()) chaser->ReStart(false);
 }
 
 void PageMainGame::StartTutorial() {
@@ -282,15 +297,26 @@ void PageMainGame::CreateCharacters() {
         templ = h.get();
         break;
       }
-  if (!templ) return;
   engine::Transform* parent = Modules::containMainGame ? &Modules::containMainGame->transform() : nullptr;
-  engine::GameObject* hero = engine::Instantiate(*templ, parent);
-  Modules::mainCharacter = hero;
-  hero->transform().setPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
-  auto* controller = hero->getComponent<HeroController>();
-  controller->CallAniMenu(controller->aniActionMenu, 1, true);
-  MenuPending::AttachSkis(*controller);
-  MenuPending::CreateChaser();
+  if (templ) {
+    engine::GameObject* hero = engine::Instantiate(*templ, parent);
+    Modules::mainCharacter = hero;
+    hero->transform().setPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
+    auto* controller = hero->getComponent<HeroController>();
+    controller->CallAniMenu(controller->aniActionMenu, 1, true);
+    MenuPending::AttachSkis(*controller);
+  }
+  CreateEnemyLeft(parent);
+}
+
+void PageMainGame::CreateEnemyLeft(engine::Transform* parent) {
+  if (engine::GameObject* old = createEnemyLeft.get()) engine::Destroy(old);
+  createEnemyLeft.reset();
+  if (!enemyLeft) return;
+  const glm::vec3 at = pointStartEnemyLeft + glm::vec3(0, Modules::pointHeroTerrain, 0);
+  engine::GameObject* chaser = engine::Instantiate(*enemyLeft, at, {0, 0, 0}, parent);
+  createEnemyLeft = chaser;
+  if (EnemyController* c = chaser->getComponent<EnemyController>()) c->CallAniMenu(c->aniIdleStart, 1);
 }
 
 void PageMainGame::CheckTapNow() {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "game/state/Modules.h"
 
+class EnemyController;
 class HeroController;
 
 class PageMainGame : public engine::Component {
@@ -70,7 +71,9 @@ class PageMainGame : public engine::Component {
 
  private:
   HeroController* Hero() const;
+  EnemyController* Chaser() const;
   void CreateCharacters();
+  void CreateEnemyLeft(engine::Transform* parent);
   void SetupCharacterStart();
   void SetupCharacterPlay();
   void RunStartSequence();

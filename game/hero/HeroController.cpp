@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/ShadowFixed.h"
-#include "game/hero/pending/HoverboardPending.h"
 #include "game/hero/pending/PowerUpsPending.h"
 #include "game/hero/pending/RacePending.h"
 #include "game/hero/pending/ScreensPending.h"
@@ -122,8 +121,6 @@ void HeroController::SetupShowMenu(int indexValue) {
   if (indexValue >= 2)
     if (auto* shadow = gameObject().getComponent<ShadowFixed>()) engine::Destroy(shadow);
 }
-
-void HeroController::UseSkis() { HoverboardPending::UseSkis(*this); }
 
 void HeroController::DestroyBalloon() { PowerUpsPending::DestroyBalloon(*this); }
 

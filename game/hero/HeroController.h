@@ -7,7 +7,7 @@
 //
 // Sources by area: HeroController.cpp (per-frame update, restart, body and
 // ground), HeroControllerLanes.cpp, HeroControllerJumps.cpp,
-// HeroControllerContacts.cpp, HeroControllerClips.cpp.
+// HeroControllerContacts.cpp, HeroControllerClips.cpp, HeroControllerSkis.cpp.
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <string>
@@ -145,6 +145,10 @@ class HeroController : public engine::Component, public HeroClipSet {
   bool ResetDown(bool addFore, bool checkDown);
   bool SetFallingAfterAction(bool addFore, bool checkDown);
   void HandleOnTerrain();
+
+  // The hoverboard.
+  void RemoveSkisItem(bool setAni);
+  void SetAniRemoveSkis();
 
   // Contacts, stumbles and crashes.
   void ColliderWithBarrier(TypeFalling typeDie);

@@ -4,17 +4,19 @@
 #include "engine/core/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/ClearAround.h"
 #include "game/hero/ContactClassifier.h"
+#include "game/hero/HoverboardRideTimer.h"
+#include "game/hero/PlaySparksSkis.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/pending/ChaserPending.h"
-#include "game/hero/pending/HoverboardPending.h"
-#include "game/hero/pending/PendingCall.h"
 #include "game/hero/pending/PowerUpsPending.h"
 #include "game/hero/pending/RacePending.h"
 #include "game/hero/pending/ScreensPending.h"
+#include "game/state/RunHooks.h"
 #include "game/track/BarrierInformation.h"
+#include "game/track/EnemyController.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/MoveToMagnet.h"
@@ -124,7 +126,8 @@ void HeroController::SideContact(TypeCollider kind, const BarrierInformation* in
     else
       CallAniNew(left ? aniLeftSkisWall : aniRightSkisWall,
                  left ? TypeAniRun::wallLeftSkis : TypeAniRun::wallRightSkis, false, 1, 0, kNoLimit);
-    if (skisNow) HoverboardPending::PlaySparksSkis(*skisNow, left);
+    if (skisNow)
+      if (auto* sparks = skisNow->getComponent<PlaySparksSkis>()) sparks->PlayParticle(left);
     doneMoveLeftRight = true;
     stopMoveLeftRight = true;
     return;
@@ -140,7 +143,7 @@ void HeroController::ColliderObjectSlowSpeed() {
   if (Modules::distanceEnemy <= 0) {
     // Caught by the chaser, unless the hoverboard is given up instead.
     if (Modules::useSkis) {
-      ScreensPending::RemoveItemPanels("hoverboard");
+      HoverboardRideTimer::Finish(*this);
       Modules::distanceEnemy = 2;
       statusHero = StatusHero::run;
     } else {
@@ -171,7 +174,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
   if (typeDie == TypeFalling::backScene && cam) cam->timeFollow = 0.01f;
   if (static_cast<int>(typeDie) >= static_cast<int>(TypeFalling::policeCatch)) {
     Modules::distanceEnemy = 0;
-    ChaserPending::SetNearFarPoint(false);
+    if (EnemyController* chaser = EnemyController::Current()) chaser->SetNearFarPoint(false);
   }
   if (Modules::panelChallenge) Modules::panelChallenge->setActive(false);
   Modules::statusGame = StatusGame::over;
@@ -227,10 +230,19 @@ void HeroController::ShowPanelCrack() {
 }
 
 void HeroController::RebornSkis() {
-  PendingCall::Once("ParticleSystem.Play (parSkisCollider)");
+  if (engine::GameObject* burst = Modules::parSkisCollider.get()) {
+    burst->transform().setPosition(transform().position());
+    burst->setActive(true);
+    for (auto* particles : burst->getComponentsInChildren<engine::ParticleSystem>()) particles->play(false);
+  }
   Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
-  ClearAround::Around(transform().position(), Modules::rangeReborn * Modules::speedGame);
-  ScreensPending::RemoveItemPanels("hoverboard");
+  const float radius = Modules::rangeReborn * Modules::speedGame;
+  if (RunHooks::clearAround)
+    RunHooks::clearAround(transform().position(), radius);
+  else
+    ClearAround::Around(transform().position(), radius);
+  // The board is spent at once, so a second hit in the same moment kills.
+  HoverboardRideTimer::Finish(*this);
   Modules::distanceEnemy = 2;
   statusHero = StatusHero::run;
 }

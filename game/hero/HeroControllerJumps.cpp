@@ -9,9 +9,9 @@
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/ShadowFixed.h"
-#include "game/hero/pending/ChaserPending.h"
 #include "game/hero/pending/PowerUpsPending.h"
 #include "game/hero/pending/ScreensPending.h"
+#include "game/track/EnemyController.h"
 #include "game/track/TerrainController.h"
 #include "game/localisation/AllLanguages.h"
 
@@ -213,7 +213,7 @@ bool HeroController::EnterBonusRoad() {
     const glm::vec3 p{0, transform().position().y, 0};
     transform().setPosition(p);
     oldPointBefore = p;
-    ChaserPending::HideMesh();
+    if (EnemyController* chaser = EnemyController::Current()) chaser->HideMesh();
     if (cam)
       if (auto* terrain = cam->gameObject().getComponent<TerrainController>()) terrain->SetBonusScene();
     if (cam) {

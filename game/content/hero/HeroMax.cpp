@@ -6,8 +6,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/content/hero/BlobShadow.h"
+#include "game/content/hero/HoverboardModel.h"
 #include "game/content/hero/MaxMoveClips.h"
 #include "game/content/hero/MaxSkeleton.h"
+#include "game/content/hero/MaxSkisClips.h"
 #include "game/content/hero/MaxStageClips.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/ShadowFixed.h"
@@ -40,6 +42,8 @@ void giveClips(HeroController& h) {
   h.aniDieBack = MaxStageClips::DieBack();
   h.aniDieBackScene = MaxStageClips::DieBackScene();
   h.aniDieCatch = MaxStageClips::DieCatch();
+  h.aniCallSkis = MaxSkisClips::Call();
+  h.aniRunSkis = h.aniRunSkisMagnet = MaxSkisClips::Ride();
   h.aniIdleMenu = MaxStageClips::IdleMenu();
   h.aniActionMenu = MaxStageClips::ActionMenu();
   h.aniOhNoMenu = MaxStageClips::OhNoMenu();
@@ -96,6 +100,7 @@ GameObject* BuildHeroMaxTemplate() {
   h->codeBody = "N01";
   h->costHero = 0;
   h->noteHero = 0;
+  h->mySkis = BuildHoverboardTemplate();
   giveClips(*h);
   tune(*h);
   for (const HeroClip& clip : {h->aniRunNormal, h->aniIdleMenu}) player->addClip(clip, engine::WrapMode::Loop);

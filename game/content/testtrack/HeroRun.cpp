@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputArea.h"
 #include "engine/ui/Text.h"
+#include "game/content/chaser/ChaserConductor.h"
 #include "game/content/hero/HeroMax.h"
 #include "game/content/testtrack/CameraViewClips.h"
 #include "game/content/testtrack/TestTrack.h"
@@ -86,6 +87,9 @@ GameObject* BuildHeroRun(GameObject* mainCamera) {
   page->containUIMenu = named("containUIMenu");
   page->containUIPlay = named("containUIPlay");
   page->parentCam = named("ParentCam");
+  page->enemyLeft = BuildChaserTemplate();
+  // Beside and behind Max on the menu, whistle ready.
+  page->pointStartEnemyLeft = {-2.2f, 0, -2};
   page->textNeedKeys = namedText("textNeedKeys");
   page->textTotalKeySave = namedText("textTotalKeySave");
   addInputArea(*page, *tap);

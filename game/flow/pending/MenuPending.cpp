@@ -13,4 +13,3 @@ void MenuPending::CreateButtonItemBuys() {
 
 void MenuPending::CheckAvatarEnemy() { PendingCall::Once("PageMainGame.CheckAvatarEnemy"); }
 void MenuPending::AttachSkis(HeroController&) { PendingCall::Once("SkisController (hoverboard model on the hero)"); }
-void MenuPending::CreateChaser() { PendingCall::Once("EnemyController (the chaser)"); }

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for what the main screen reaches that is not built yet: the
-// track reset, the chaser and hoverboard models, dialogs, item buttons.
+// track reset, the hoverboard model, dialogs, item buttons.
 class HeroController;
 
 class MenuPending {
@@ -10,5 +10,4 @@ class MenuPending {
   static void CreateButtonItemBuys();
   static void CheckAvatarEnemy();
   static void AttachSkis(HeroController& hero);
-  static void CreateChaser();
 };

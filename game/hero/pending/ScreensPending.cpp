@@ -6,5 +6,4 @@ void ScreensPending::ShowMissionsChallenge() { PendingCall::Once("PageMainGame.S
 void ScreensPending::ButtonStopRecord() { PendingCall::Once("PageMainGame.ButtonStopRecord"); }
 void ScreensPending::AdWin() { PendingCall::Once("AdShow.AdWin"); }
 bool ScreensPending::HasItemPanel(std::string_view) { return false; }
-void ScreensPending::RemoveItemPanels(std::string_view) { PendingCall::Once("PanelShowUseItem.RemovePanel"); }
 void ScreensPending::ResetHeightFog() { PendingCall::Once("ChangeHeightFog.ResetValue"); }

@@ -9,6 +9,5 @@ class ScreensPending {
   static void AdWin();
   // In-run item panels: none exist yet, so nothing holds a flight up.
   static bool HasItemPanel(std::string_view codeItemNow);
-  static void RemoveItemPanels(std::string_view codeItemNow);
   static void ResetHeightFog();
 };

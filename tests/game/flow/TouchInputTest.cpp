@@ -5,12 +5,10 @@
 
 #include "RunScene.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/SwipeSensitivity.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/pending/PendingCall.h"
 #include "game/state/Modules.h"
 
 namespace {
@@ -119,13 +117,13 @@ struct TapCase {
 class DoubleTap : public Swipes, public ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(DoubleTap, NeedsTwoPressesCloseInTimeAndPlace) {
-  engine::LogCapture log;
-  PendingCall::Reset();
+  ASSERT_FALSE(Modules::useSkis);
   Press(centre);
   Release(centre);
   Frames(static_cast<int>(GetParam().gap / kFrame + 0.5f) - 2);
   Press(centre + GetParam().offset);
-  EXPECT_EQ(log.contains("HeroController.UseSkis"), GetParam().doubleTap) << GetParam().name;
+  // A double tap calls the hoverboard.
+  EXPECT_EQ(Modules::useSkis, GetParam().doubleTap) << GetParam().name;
   Release(centre + GetParam().offset);
 }
 
@@ -144,11 +142,11 @@ TEST_F(Swipes, AThirdQuickPressStartsAnew) {
   Press(centre);  // the double tap
   Release(centre);
   EXPECT_EQ(page->oldTap, glm::vec2(-1000, -1000));
+  ASSERT_TRUE(Modules::useSkis);
+  Hero()->RemoveSkisItem(true);  // so that a mistaken double tap would show as a new ride
   Frames(4);
-  engine::LogCapture log;
-  PendingCall::Reset();
   Press(centre);
-  EXPECT_FALSE(log.contains("HeroController.UseSkis"));
+  EXPECT_FALSE(Modules::useSkis);
   EXPECT_EQ(page->oldTap, centre);
 }
 

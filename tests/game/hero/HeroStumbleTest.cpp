@@ -60,13 +60,17 @@ TEST_F(HeroStumbles, TwoStumblesFarApartAreBothSurvived) {
 }
 
 TEST_F(HeroStumbles, TheHoverboardIsGivenUpInsteadOfTheRun) {
-  Modules::useSkis = true;
+  hero->UseSkis();
+  ASSERT_TRUE(Modules::useSkis);
+  ASSERT_NE(hero->skisNow.get(), nullptr);
   Bump();
   Frames(30);
   Bump();
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
   EXPECT_EQ(Modules::distanceEnemy, 2);
   EXPECT_EQ(hero->statusHero, StatusHero::run);
+  EXPECT_FALSE(Modules::useSkis) << "the board is spent";
+  EXPECT_EQ(hero->skisNow.get(), nullptr);
 }
 
 TEST_F(HeroStumbles, DuringTheTutorialStumblesHaveNoEffect) {

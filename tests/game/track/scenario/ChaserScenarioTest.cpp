@@ -8,6 +8,7 @@
 
 #include "TrackGame.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
@@ -43,6 +44,14 @@ glm::vec3 ChaserPos() { return Chaser()->transform().position(); }
 bool RunUntil(const std::function<bool()>& done, int maxFrames) {
   for (int i = 0; i < maxFrames && !done(); ++i) engine::Loop::runFrame(kFrame);
   return done();
+}
+
+// One of the effect players is sounding that clip now.
+bool Sounding(const AudioClipRef& clip) {
+  if (!clip) return false;
+  for (const auto& ref : Modules::audioSource)
+    if (engine::AudioSource* s = ref.get(); s && s->clip() == clip && s->isPlaying()) return true;
+  return false;
 }
 
 int CountChasers() {
@@ -134,6 +143,7 @@ TEST_F(ChaserScenario, HeDropsBackOutOfSightAfterTheCloseSpellAndWhistlesOnTheWa
   engine::Loop::runSeconds(0.3f, kFrame);
   ASSERT_EQ(Modules::distanceEnemy, 2);
   EXPECT_TRUE(Chaser()->mesMoveNearFar);
+  EXPECT_TRUE(Sounding(Modules::audioPoFar)) << "the far whistle";
   EXPECT_LT(ChaserPos().z, nearZ);
   EXPECT_TRUE(Chaser()->MeshShown()) << "hidden only once he is back there";
   ASSERT_TRUE(RunUntil([] { return !Chaser()->mesMoveNearFar; }, 60 * 5));
@@ -150,6 +160,7 @@ TEST_F(ChaserScenario, AStumbleBringsHimCloseAgainAndHeDropsBackAfterTheCloseSpe
   ASSERT_EQ(Modules::statusGame, StatusGame::play);
   EXPECT_EQ(Modules::distanceEnemy, 1);
   EXPECT_TRUE(Chaser()->MeshShown()) << "shown at once";
+  EXPECT_TRUE(Sounding(Modules::audioPoNear)) << "the near whistle";
   const float closing = ChaserPos().z;
   EXPECT_GT(closing, Chaser()->pointZFar);
   ASSERT_TRUE(RunUntil([] { return !Chaser()->mesMoveNearFar; }, 60 * 5));
