@@ -2,6 +2,11 @@
 
 add_library(tramble_options INTERFACE)
 target_compile_options(tramble_options INTERFACE -Wall -Wextra)
+# GCC 12 at -O2 reports -Wrestrict on plain std::string concatenation (a known
+# false positive of that release); later releases do not.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(tramble_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(tramble_options INTERFACE ${CMAKE_SOURCE_DIR})
 # SDL's flags define _REENTRANT (a no-op on today's glibc); defining it
 # everywhere keeps the shared precompiled test header valid for every target.

@@ -134,8 +134,23 @@ bool PreferenceStore::setString(std::string_view key, std::string_view value) {
 
 bool PreferenceStore::setInt(std::string_view key, std::int64_t value) { return setInts({{key, value}}); }
 
+namespace {
+// How a write names itself in the log: its first key, quoted.
+template <class Entries>
+std::string describeWrite(const Entries& entries) {
+  if (entries.size() == 0) return "nothing";
+  std::string_view key = entries.begin()->first;
+  std::string out;
+  out.reserve(key.size() + 2);
+  out += '"';
+  out.append(key);
+  out += '"';
+  return out;
+}
+}  // namespace
+
 bool PreferenceStore::setStrings(std::initializer_list<StringEntry> entries) {
-  std::string what = entries.size() ? "\"" + std::string(entries.begin()->first) + "\"" : "nothing";
+  std::string what = describeWrite(entries);
   return impl_->transaction(what, [&] {
     for (const auto& [key, value] : entries)
       if (!impl_->putText(key, value)) return false;
@@ -144,7 +159,7 @@ bool PreferenceStore::setStrings(std::initializer_list<StringEntry> entries) {
 }
 
 bool PreferenceStore::setInts(std::initializer_list<IntEntry> entries) {
-  std::string what = entries.size() ? "\"" + std::string(entries.begin()->first) + "\"" : "nothing";
+  std::string what = describeWrite(entries);
   return impl_->transaction(what, [&] {
     for (const auto& [key, value] : entries)
       if (!impl_->putInt(key, value)) return false;
