@@ -1,11 +1,8 @@
 #include "game/content/hero/MaxParts.h"
 
-#include <functional>
-#include <glm/gtc/matrix_transform.hpp>
-#include <map>
-
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Shapes.h"
+#include "game/content/figures/FigureParts.h"
 
 using engine::Color;
 using engine::MeshBuilder;
@@ -23,10 +20,7 @@ const Color kHair = Color::rgb255(90, 56, 34);
 const Color kDark = Color::rgb255(30, 30, 36);
 const Color kPack = Color::rgb255(70, 160, 90);
 
-void at(MeshBuilder& b, glm::vec3 p, Color c) {
-  b.setTransform(glm::translate(glm::mat4(1), p));
-  b.setColor(c);
-}
+void at(MeshBuilder& b, glm::vec3 p, Color c) { FigureParts::At(b, p, c); }
 
 void hips(MeshBuilder& b) {
   at(b, {0, -0.02f, 0}, kJeans);
@@ -100,21 +94,9 @@ void foot(MeshBuilder& b) {
   Shapes::addBox(b, {0.14f, 0.03f, 0.29f});
 }
 
-const std::map<std::string, std::function<void(MeshBuilder&)>>& recipes() {
-  static const std::map<std::string, std::function<void(MeshBuilder&)>> r = {
-      {"Hips", hips},           {"Spine", spine},         {"Chest", chest},         {"Head", head},
-      {"UpperArm.L", upperArm}, {"UpperArm.R", upperArm}, {"LowerArm.L", lowerArm}, {"LowerArm.R", lowerArm},
-      {"Hand.L", hand},         {"Hand.R", hand},         {"UpperLeg.L", upperLeg}, {"UpperLeg.R", upperLeg},
-      {"LowerLeg.L", lowerLeg}, {"LowerLeg.R", lowerLeg}, {"Foot.L", foot},         {"Foot.R", foot},
-  };
-  return r;
-}
+const FigureRecipe kRecipe{hips, spine, chest, head, upperArm, lowerArm, hand, upperLeg, lowerLeg, foot};
 }  // namespace
 
 std::shared_ptr<engine::Mesh> MaxParts::For(const std::string& bone) {
-  static std::map<std::string, std::shared_ptr<engine::Mesh>> built;
-  if (auto it = built.find(bone); it != built.end()) return it->second;
-  MeshBuilder b;
-  if (auto it = recipes().find(bone); it != recipes().end()) it->second(b);
-  return built[bone] = b.build("Max" + bone);
+  return FigureParts::For("Max", kRecipe, bone);
 }
