@@ -4,6 +4,7 @@
 #include "services/app/ServiceSettings.h"
 #include "services/core/Log.h"
 #include "services/core/SystemClock.h"
+#include "services/http/HttpServer.h"
 #include "services/http/SignalWatcher.h"
 
 #include <mutex>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/app/ServiceApp.h"
-#include "services/http/HttpServer.h"
+#include "services/http/HttpServerOptions.h"
 #include "services/store/StoreFactory.h"
 
 #include <string>

@@ -3,18 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "services/http/HttpServerOptions.h"
+
 namespace services {
 
 class ServiceApp;
-
-struct HttpServerOptions {
-    std::string host = "127.0.0.1";
-    int port = 8080; // 0 picks a free port
-    std::string certFile; // both set: HTTPS
-    std::string keyFile;
-    int threads = 32;
-    std::size_t maxBody = 4096;
-};
 
 // The HTTP side of the service. The HTTP library stays inside this class's
 // source file, so the rest of the service compiles without it.

@@ -18,6 +18,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/LoadDataGame.h"
+#include "game/progression/SaveDataLoader.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
 
@@ -195,6 +196,7 @@ void BuildMainGameScene(const TrackData* track) {
 
 void RegisterGameScenes() {
   DefineGameLayers();
+  SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode);
   ListResourcesGame::SetLanguageSink([](const ListResourcesGame& r) {
     AllLanguages::listIconLang = r.listIconLang;
     AllLanguages::listFontLangA = r.listFontLangA;
