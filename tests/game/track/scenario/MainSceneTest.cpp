@@ -5,6 +5,7 @@
 // counting dots of the loading screen).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "TrackGame.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/content/scenes/SceneRefs.h"
 #include "game/content/track/TrackDataReader.h"
 #include "game/effects/ChangeHeightFog.h"
 #include "game/effects/ChangeLightFence.h"
@@ -169,11 +169,12 @@ TEST_F(MainScene, TheResultsPageOffersNoShopUntilThereIsOne) {
   ASSERT_TRUE(TrackGame::RunUntilPlay());
   Modules::containAchievement->setActive(true);
   Frames(1);
-  engine::Transform* shop = Modules::containAchievement->transform().find("ButtonShop");
-  if (shop) EXPECT_FALSE(shop->gameObject().activeInHierarchy()) << "the shop page is not built: no way back from it";
-  const engine::Button* play = SceneRefs::Main().buttonPlayAgain.get();
-  ASSERT_NE(play, nullptr);
-  EXPECT_TRUE(play->isActiveAndEnabled());
+  std::vector<std::string> shown;
+  for (const engine::Button* b : Modules::containAchievement->getComponentsInChildren<engine::Button>())
+    if (b->isActiveAndEnabled() && b->interactable()) shown.push_back(b->gameObject().name());
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ButtonShop"), 0) << "the shop page is not built: no way back from it";
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ButtonPlay"), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ButtonGoHome"), 1);
 }
 
 TEST_F(MainScene, TheLoadingScreenCountsItsDotsInThePlayersLanguage) {
