@@ -57,7 +57,7 @@ void buildPages() {
 // (each theme of the track brings its own, turning slowly overhead), fog
 // that swallows the far end of the track and closes in as the hero climbs
 // on a flight.
-void buildAtmosphere() {
+void buildAtmosphere(SceneRefs& refs) {
   auto& rs = engine::RenderSettings::global();
   rs.fog.enabled = true;
   rs.fog.color = engine::Color::rgb255(250, 214, 178);
@@ -71,6 +71,7 @@ void buildAtmosphere() {
   fog->fogOrigin = {rs.fog.start, rs.fog.end};
   fog->matBGFakeCity = TrackMaterials::Backdrop();
   fog->colorOrigin = TrackMaterials::Backdrop()->color();
+  refs.heightFog = fog;
 }
 
 void buildMainCamera() {
@@ -194,19 +195,20 @@ void BuildLoadingScene() {
 }
 
 void BuildMainGameScene(const TrackData* track) {
+  // The typed hooks for calls up the module graph are installed here, once,
+  // before any component of the scene is created.
   SceneRefs& refs = SceneRefs::Main();
   refs = {};
   buildPages();
   const ResultsPageRefs results = BuildResultsPage(*Modules::containAchievement);
   refs.buttonPlayAgain = results.play;
   refs.buttonShop = results.shop;
-  buildAtmosphere();
+  buildAtmosphere(refs);
   buildMainCamera();
   buildWorldObjects(refs);
   buildOverlay(refs);
   buildTemplates();
   GameObject& mainCamera = Modules::containMainGame->transform().find("MainCamera")->gameObject();
-  // The typed hooks for calls up the module graph are installed here, once, before the main screen is wired.
   BuildMainScreen(refs, &mainCamera);
   if (track)
     TrackContent::BuildTrack(mainCamera, *track);

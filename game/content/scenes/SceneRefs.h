@@ -10,6 +10,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class ChangeHeightFog;
 
 namespace scenes {
 inline constexpr const char* Loading = "Loading";
@@ -24,6 +25,8 @@ struct SceneRefs {
   engine::Ref<engine::Button> buttonGiveUp;
   // The results page's buttons.
   engine::Ref<engine::Button> buttonPlayAgain, buttonShop;
+  // The fog of the flights, reset with the main screen and on landing.
+  engine::Ref<ChangeHeightFog> heightFog;
 
   // The handles of the main scene built last; empty handles once it is gone.
   static SceneRefs& Main();
