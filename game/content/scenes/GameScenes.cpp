@@ -18,6 +18,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/LoadDataGame.h"
+#include "game/state/GameLayers.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
 
@@ -152,13 +153,6 @@ void buildTemplates() {
 }
 
 }  // namespace
-
-void DefineGameLayers() {
-  engine::Layers::define(8, "KVR-Hero");
-  engine::Layers::define(9, "KVR-Barrier");
-  engine::Layers::define(10, "KVR-Terrain");
-  engine::Layers::define(11, "KVR-Night");
-}
 
 void BuildLoadingScene() {
   make("LoadingCamera");
