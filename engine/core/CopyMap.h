@@ -6,7 +6,6 @@
 // nothing has to remember where handles live and fix them up afterwards.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 #include "engine/core/Object.h"
 
@@ -14,6 +13,11 @@ namespace engine {
 
 class CopyMap {
  public:
+  CopyMap();
+  ~CopyMap();
+  CopyMap(const CopyMap&) = delete;
+  CopyMap& operator=(const CopyMap&) = delete;
+
   // A source object whose copy already exists.
   void add(const Slot* source, std::shared_ptr<Slot> copy);
   // A source object whose copy does not exist yet: its handles already lead
@@ -45,8 +49,8 @@ class CopyMap {
  private:
   const std::shared_ptr<Slot>& find(const std::shared_ptr<Slot>& slot) const;
 
-  std::unordered_map<const Slot*, std::shared_ptr<Slot>> slots_;
-  std::unordered_map<const Slot*, std::uint64_t> unclaimedIds_;
+  struct Entries;  // kept out of this header: every Ref includes it
+  std::unique_ptr<Entries> entries_;
   static thread_local CopyMap* active_;
 };
 

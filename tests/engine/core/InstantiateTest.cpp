@@ -35,18 +35,15 @@ class AssignsOnCopy : public engine::Component {
 class CopiesThroughATemporary : public engine::Component {
  public:
   CopiesThroughATemporary() = default;
-  CopiesThroughATemporary(const CopiesThroughATemporary& other)
-      : Component(other), target(pick(other.target)), away(pick(other.away)) {}
+  CopiesThroughATemporary(const CopiesThroughATemporary& other) : Component(other) {
+    // Copied into locals on this constructor's stack, then moved into place.
+    Ref<Target> held = other.target;
+    Ref<GameObject> heldAway = other.away;
+    target = std::move(held);
+    away = std::move(heldAway);
+  }
   Ref<Target> target;
   Ref<GameObject> away;
-
- private:
-  // Returned by value: the handle passes through a temporary on the stack.
-  template <class T>
-  static Ref<T> pick(const Ref<T>& r) {
-    Ref<T> copy = r;
-    return copy;
-  }
 };
 
 template <class Holder>
