@@ -87,8 +87,9 @@ function(tramble_test name)
   tramble_test_pch()
   add_executable(${name} ${T_SOURCES})
   target_precompile_headers(${name} REUSE_FROM tramble_test_pch)
-  target_link_libraries(${name} PRIVATE tramble_options ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  tramble_record(test ${name} SOURCES ${T_SOURCES} DEPS ${T_DEPS})
+  target_link_libraries(${name} PRIVATE tramble_options ${T_DEPS} tramble_test_support GTest::gtest GTest::gtest_main
+                                        GTest::gmock)
+  tramble_record(test ${name} SOURCES ${T_SOURCES} DEPS ${T_DEPS} tramble_test_support)
   # Test bodies are mostly assertion macros: optimising them doubles the
   # build for nothing. The code under test keeps the preset's level.
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")

@@ -23,6 +23,7 @@
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/LoadDataGame.h"
 #include "game/progression/SaveDataLoader.h"
+#include "game/state/GameLayers.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
 
@@ -166,13 +167,6 @@ void buildTemplates() {
 }
 
 }  // namespace
-
-void DefineGameLayers() {
-  engine::Layers::define(8, "KVR-Hero");
-  engine::Layers::define(9, "KVR-Barrier");
-  engine::Layers::define(10, "KVR-Terrain");
-  engine::Layers::define(11, "KVR-Night");
-}
 
 // "Loading" and its counting dots just over the bar, in the player's language.
 static void buildLoadingText(Transform* canvas) {

@@ -19,28 +19,22 @@
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/pending/PendingCall.h"
+#include "game/state/GameLayers.h"
 #include "game/state/Modules.h"
 #include "game/progression/SaveRunHooks.h"
-#include "game/state/ModulesTesting.h"
 #include "game/state/RunHooks.h"
 
 void RunScene::SetUp() {
   EngineTest::SetUp();
-  ModulesTesting::RestoreDefaults();
   PendingCall::Reset();
-  engine::Layers::define(8, "KVR-Hero");
-  engine::Layers::define(9, "KVR-Barrier");
-  engine::Layers::define(10, "KVR-Terrain");
-  engine::Layers::define(11, "KVR-Night");
+  DefineGameLayers();
   Modules::gameGuide = "NO";
 }
 
 void RunScene::TearDown() {
   EngineTest::TearDown();
-  RunHooks::Clear();
   engine::Application::setHeadless(false);
   engine::Input::setScreenSize(480, 800);
-  ModulesTesting::RestoreDefaults();
 }
 
 // A page container with its "MainCamera", hidden as pages start.
