@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/EffectUpScore.h"
-#include "game/progression/pending/BridgePending.h"
+#include "game/progression/BridgeHooks.h"
 
 namespace {
 void say(const TextRef& text, const LanguageText& key) {
@@ -134,14 +134,14 @@ bool PageAchievement::ResultsShown() const { return Modules::containAchievement 
 void PageAchievement::DoubleCoins() {
   if (!ResultsShown()) return;
   engine::Ref<PageAchievement> self = this;
-  BridgePending::ShowVideo("double", [self](bool watched) {
+  BridgeHooks::ShowVideo("double", [self](bool watched) {
     if (!self) return;
     if (!watched) {
-      BridgePending::Toast(AllLanguages::no404[Modules::indexLanguage]);
+      BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
       return;
     }
     self->CallReward(true);
-    BridgePending::MessageBox(AllLanguages::DoubleWin[Modules::indexLanguage]);
+    BridgeHooks::alert(AllLanguages::DoubleWin[Modules::indexLanguage]);
   });
 }
 

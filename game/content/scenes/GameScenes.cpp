@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/resources/GameResources.h"
+#include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/testtrack/HeroRun.h"
@@ -171,6 +172,7 @@ void BuildLoadingScene() {
 }
 
 void BuildMainGameScene(const TrackData* track) {
+  InstallGameHooks();
   buildPages();
   BuildResultsPage(*Modules::containAchievement);
   buildAtmosphere();

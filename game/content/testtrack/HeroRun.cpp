@@ -15,7 +15,7 @@
 #include "game/content/testtrack/TestTrack.h"
 #include "game/flow/DesktopKeys.h"
 #include "game/flow/PageMainGame.h"
-#include "game/flow/pending/MenuTap.h"
+#include "game/flow/TapToPlay.h"
 #include "game/hero/CameraController.h"
 #include "game/state/Modules.h"
 
@@ -48,7 +48,7 @@ void addFollower(GameObject& cam) {
 }
 
 // The lowest canvas, so every button and dialog above it keeps its presses.
-void addInputArea(PageMainGame& page, MenuTap& tap) {
+void addInputArea(PageMainGame& page, TapToPlay& tap) {
   GameObject* canvas = GameObject::create("HeroInputCanvas");
   canvas->setLayer(engine::Layers::UI);
   canvas->addComponent<engine::Canvas>()->sortOrder = -100;
@@ -81,7 +81,7 @@ GameObject* BuildHeroRun(GameObject* mainCamera) {
   if (!cam->getComponent<engine::Camera>()) cam->addComponent<engine::Camera>()->fieldOfView = 60;
   addFollower(*cam);
   cam->addComponent<DesktopKeys>();
-  auto* tap = cam->addComponent<MenuTap>();
+  auto* tap = cam->addComponent<TapToPlay>();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();
   page->containUIMenu = named("containUIMenu");

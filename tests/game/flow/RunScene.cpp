@@ -4,6 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
+#include "engine/core/MissedMessages.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
@@ -11,22 +13,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/screens/ResultsPage.h"
+#include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/testtrack/HeroRun.h"
 #include "game/content/testtrack/TestTrack.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/pending/PendingCall.h"
 #include "game/state/Modules.h"
-#include "game/progression/SaveRunHooks.h"
 #include "game/state/ModulesTesting.h"
-#include "game/state/RunHooks.h"
 
 void RunScene::SetUp() {
   EngineTest::SetUp();
   ModulesTesting::RestoreDefaults();
-  PendingCall::Reset();
+  engine::HookRegistry::clearAll();
+  engine::MissedMessages::forget();
   engine::Layers::define(8, "KVR-Hero");
   engine::Layers::define(9, "KVR-Barrier");
   engine::Layers::define(10, "KVR-Terrain");
@@ -36,7 +37,7 @@ void RunScene::SetUp() {
 
 void RunScene::TearDown() {
   EngineTest::TearDown();
-  RunHooks::Clear();
+  engine::HookRegistry::clearAll();
   engine::Application::setHeadless(false);
   engine::Input::setScreenSize(480, 800);
   ModulesTesting::RestoreDefaults();
@@ -53,7 +54,7 @@ static engine::GameObject* Page(const char* name) {
 void RunScene::Build(int width, int height, bool headless) {
   engine::Input::setScreenSize(width, height);
   engine::Application::setHeadless(headless);
-  SaveRunHooks::Install();
+  InstallGameHooks();
   Modules::containMainGame = engine::GameObject::create("containMainGame");
   engine::GameObject* canvas = engine::GameObject::create("Canvas");
   canvas->addComponent<engine::Canvas>();

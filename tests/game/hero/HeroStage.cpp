@@ -5,7 +5,7 @@
 #include "engine/core/Loop.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/content/hero/HeroMax.h"
-#include "game/hero/pending/PendingCall.h"
+#include "engine/core/Hook.h"
 #include "game/state/Modules.h"
 #include "game/state/ModulesTesting.h"
 #include "game/track/BarrierInformation.h"
@@ -13,7 +13,7 @@
 void HeroStage::SetUp() {
   EngineTest::SetUp();
   ModulesTesting::RestoreDefaults();
-  PendingCall::Reset();
+  engine::HookRegistry::clearAll();
   engine::Layers::define(8, "KVR-Hero");
   engine::Layers::define(9, "KVR-Barrier");
   engine::Layers::define(10, "KVR-Terrain");

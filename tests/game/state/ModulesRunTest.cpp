@@ -1,6 +1,6 @@
 // The run lifecycle routines of the record: revive prices and what a revive
 // restores, what game over hands on, power-up durations, the head-start lock
-// and the resume point. The layers above are stood in by the hook table.
+// and the resume point. The layers above are stood in through their hooks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,9 +13,13 @@
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
 #include "game/state/ModulesTesting.h"
-#include "game/state/RunHooks.h"
+#include "engine/core/Hook.h"
+#include "engine/core/Log.h"
+#include "game/state/LifecycleHooks.h"
 
 namespace {
+
+namespace hooks = LifecycleHooks;
 
 // Hears what the routines send to scene objects by name, and tells the item
 // code of an in-run button.
@@ -40,12 +44,12 @@ class RunLifecycle : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ModulesTesting::RestoreDefaults();
-    RunHooks::Clear();
-    RunHooks::saveKey = [this] { ++keySaves; };
-    RunHooks::saveCoin = [this] { ++coinSaves; };
+    engine::HookRegistry::clearAll();
+    hooks::saveKey.fill([this] { ++keySaves; });
+    hooks::saveCoin.fill([this] { ++coinSaves; });
   }
   void TearDown() override {
-    RunHooks::Clear();
+    engine::HookRegistry::clearAll();
     ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
@@ -120,12 +124,14 @@ TEST_F(RunLifecycle, AReviveRestartsHeroAndChaserAndClearsAroundHim) {
   Modules::distanceEnemy = 0;
   glm::vec3 clearedAt{-1};
   float clearedRadius = 0;
-  RunHooks::clearAround = [&](glm::vec3 c, float r) {
+  hooks::clearAround.fill([&](glm::vec3 c, float r) {
     clearedAt = c;
     clearedRadius = r;
-  };
+  });
   std::vector<bool> chaser;
-  RunHooks::restartChaser = [&](bool near) { chaser.push_back(near); };
+  hooks::restartChaser.fill([&](bool near) { chaser.push_back(near); });
+  hooks::resetItemUse.fill([&] { heroProbe->heard.push_back("ResetItemUse"); });
+  hooks::restartHero.fill([&] { heroProbe->heard.push_back("ReStart"); });
   Crash();
   ASSERT_TRUE(Modules::HandleReborn());
   EXPECT_EQ(heroProbe->heard, (std::vector<std::string>{"ResetItemUse", "ReStart"}));
@@ -228,7 +234,7 @@ TEST_F(RunLifecycle, SecondsBecomeWholePhysicsSteps) {
 
 TEST_F(RunLifecycle, ForbiddingTheHoverbikeTwiceChangesTheLockOnce) {
   Modules::containButtonBuy = engine::GameObject::create("containButtonBuy");
-  RunHooks::itemButtonCode = [](const engine::GameObject& b) { return b.getComponent<Probe>()->code; };
+  hooks::itemButtonCode.fill([](const engine::GameObject& b) { return b.getComponent<Probe>()->code; });
   auto button = [](const char* code) {
     engine::GameObject* b = engine::GameObject::create(code, &Modules::containButtonBuy->transform());
     b->addComponent<Probe>()->code = code;
@@ -267,11 +273,11 @@ class ResumePoint : public RunLifecycle, public ::testing::WithParamInterface<Re
 
 TEST_P(ResumePoint, IsKeptOnlyAtAPositionThatRoundsToZeroOrMore) {
   int saves = 0;
-  RunHooks::saveResumePoint = [&] { ++saves; };
+  hooks::saveResumePoint.fill([&] { ++saves; });
   const glm::vec4 point = GetParam().point;
-  RunHooks::getPointRunTerrain = [point]() -> std::optional<RunHooks::Resume> {
-    return RunHooks::Resume{point, "A01;B02"};
-  };
+  hooks::getPointRunTerrain.fill([point]() -> std::optional<hooks::Resume> {
+    return hooks::Resume{point, "A01;B02"};
+  });
   Modules::indexTypeTerrain = 7;
   Modules::indexRunTerrain = 9;
   Modules::listCodeTerrain = "old";
@@ -295,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(State, ResumePoint,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunLifecycle, WithoutATrackTheResumePointStays) {
-  RunHooks::getPointRunTerrain = [] { return std::optional<RunHooks::Resume>(); };
+  hooks::getPointRunTerrain.fill([] { return std::optional<hooks::Resume>(); });
   Modules::indexRunTerrain = 9;
   Modules::UpdateIndexRunTerrain();
   EXPECT_EQ(Modules::indexRunTerrain, 9);
