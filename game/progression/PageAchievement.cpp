@@ -134,8 +134,9 @@ bool PageAchievement::ResultsShown() const { return Modules::containAchievement 
 void PageAchievement::DoubleCoins() {
   if (!ResultsShown()) return;
   engine::Ref<PageAchievement> self = this;
-  BridgeHooks::ShowVideo("double", [self](bool watched) {
+  const bool asked = BridgeHooks::video("double", [self](bool watched) {
     if (!self) return;
+    // A video that failed or was cut short may work the next time: the offer stays.
     if (!watched) {
       BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
       return;
@@ -143,6 +144,12 @@ void PageAchievement::DoubleCoins() {
     self->CallReward(true);
     BridgeHooks::alert(AllLanguages::DoubleWin[Modules::indexLanguage]);
   });
+  if (asked) return;
+  // Nobody can show a video here: say so, and stop the blinking that invites
+  // another press. The button still answers, with the same message.
+  BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
+  cancelCall("BlinkDoubleCoin");
+  PaintDoubleCoin(colorBlinkCoinA, colorBlinkTextA);
 }
 
 void PageAchievement::CallReward(bool obj) {
