@@ -47,7 +47,7 @@ Toast* Toast::Build() {
   root->addComponent<engine::Canvas>()->sortOrder = kSortOrder;
   engine::GameObject* band = engine::GameObject::create("PanelToast", &root->transform());
   band->setLayer(engine::Layers::UI);
-  band->addComponent<engine::RectTransform>()->place({0.5f, 0.2f}, {420, 76});
+  band->addComponent<engine::RectTransform>()->place({0.5f, 0.28f}, {420, 76});
   auto* image = band->addComponent<engine::Image>();
   image->color = kPanel;
   image->raycastTarget = false;

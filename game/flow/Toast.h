@@ -1,8 +1,8 @@
 #pragma once
-// A short message over everything: a dark band near the bottom of the screen
-// that stays two seconds, fades out and is gone by itself. It says what a
-// tap could not do (a refused video, ...), without asking for a tap itself:
-// presses go through it to the screen below.
+// A short message over everything: a dark band low on the screen, clear of
+// the menu caption and the results buttons, that stays two seconds, fades
+// out and is gone by itself. It says what a tap could not do (a refused
+// video, ...) without asking for a tap itself: presses go through it.
 #include <string>
 
 #include "engine/core/Component.h"
