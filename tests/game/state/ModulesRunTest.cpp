@@ -112,6 +112,26 @@ TEST_F(RunLifecycle, ARunThatIsNotOverCannotBeRevived) {
   EXPECT_EQ(Modules::timeSaveMe, 0);
 }
 
+// In a tool or a test scene the layers above are missing: the revive still
+// happens, and each missing part is named once, not at every revive.
+TEST_F(RunLifecycle, WithTheLayersAboveMissingAReviveStillHappensAndSaysWhatIsMissingOnce) {
+  Modules::mainCharacter = engine::GameObject::create("Hero");
+  Modules::totalKey = 5;
+  engine::LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    Crash();
+    ASSERT_TRUE(Modules::HandleReborn());
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  }
+  EXPECT_EQ(Modules::totalKey, 2);
+  for (const char* missing : {"HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
+                              "EnemyController.ReStart"}) {
+    int said = 0;
+    for (const auto& line : log.lines()) said += line == std::string("not built yet: ") + missing;
+    EXPECT_EQ(said, 1) << missing;
+  }
+}
+
 TEST_F(RunLifecycle, AReviveRestartsHeroAndChaserAndClearsAroundHim) {
   engine::GameObject* hero = engine::GameObject::create("Hero");
   hero->transform().setPosition({0, 2, 0});
