@@ -111,7 +111,7 @@ void PageMainGame::InputButtonDown() {
   const float limit = kDoubleTapRadius * screen().x / Modules::KTCScenes[0];
   if (glm::distance(oldTap, p) > limit) {
     oldTap = p;
-    // The press is kept for one window; an older pending forget must not cut it short.
+    // The press is kept for one window; an older scheduled forget must not cut it short.
     cancelCall("ResetDoubleTap");
     callLater("ResetDoubleTap", kDoubleTapSeconds);
   } else {
