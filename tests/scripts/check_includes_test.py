@@ -81,7 +81,7 @@ class CheckIncludesTest(unittest.TestCase):
              "but engine_render_tests does not depend on engine_input"),
             ("a header that does not exist", "engine/input/Input.cpp",
              '#include "engine/input/Gone.h"\n#include "game/state/Modules.h"\n',
-             'engine/input/Input.cpp:2: includes "game/state/Modules.h", which does not exist'),
+             'engine/input/Input.cpp:1: includes "engine/input/Gone.h", which does not exist'),
             ("a source no target lists", "engine/input/Touch.cpp",
              '#include "engine/input/Input.h"\n',
              "engine/input/Touch.cpp: no target builds this source"),

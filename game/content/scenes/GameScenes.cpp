@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/resources/GameResources.h"
+#include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/SaveMeDialogs.h"
@@ -22,7 +23,6 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/LoadDataGame.h"
-#include "game/progression/SaveDataLoader.h"
 #include "game/state/GameLayers.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
@@ -179,6 +179,8 @@ static void buildLoadingText(Transform* canvas) {
 }
 
 void BuildLoadingScene() {
+  // The save is loaded here, before the main scene: its hooks too.
+  InstallGameHooks();
   make("LoadingCamera");
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);
@@ -192,6 +194,7 @@ void BuildLoadingScene() {
 void BuildMainGameScene(const TrackData* track) {
   // The typed hooks for calls up the module graph are installed here, once,
   // before any component of the scene is created.
+  InstallGameHooks();
   SceneRefs& refs = SceneRefs::Main();
   refs = {};
   buildPages();
@@ -220,7 +223,6 @@ void BuildMainGameScene(const TrackData* track) {
 
 void RegisterGameScenes() {
   DefineGameLayers();
-  SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode);
   ListResourcesGame::SetLanguageSink([](const ListResourcesGame& r) {
     AllLanguages::listIconLang = r.listIconLang;
     AllLanguages::listFontLangA = r.listFontLangA;
