@@ -28,7 +28,7 @@ engine::GameObject* BuildGameGuidePanel(engine::Transform* parent) {
   hint->text = AllLanguages::playSwipeLeft[Modules::indexLanguage];
   engine::Image* arrow = ScreenKit::Picture("ArrowGuide", p, {{0.5f, 0.56f}, {150, 150}, {0, 0}}, kArrow);
   arrow->sprite = *ScreenSprites::Arrow();
-  engine::Image* icon = ScreenKit::Picture("IconItemBuy", p, {{1, 0}, {110, 110}, {-66, 230}}, kIcon);
+  engine::Image* icon = ScreenKit::Picture("IconItemBuy", p, {{0, 0}, {130, 130}, {69, 75}}, kIcon);
   icon->sprite = *ScreenSprites::Ring();
   icon->setEnabled(false);
   return panel;
