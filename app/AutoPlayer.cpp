@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/ButtonItemBuy.h"
 #include "game/content/track/TrackReading.h"
 #include "game/hero/HeroController.h"
 #include "game/track/TerrainController.h"
@@ -24,6 +26,7 @@ AutoPlayer::Swipe AutoPlayer::tutorialStep() const {
     case 2: return Swipe::up;
     case 3: return Swipe::down;
     case 4: return Swipe::doubleTap;
+    case 5: return Swipe::headStart;
     default: return Swipe::none;
   }
 }
@@ -45,7 +48,27 @@ AutoPlayer::Swipe AutoPlayer::choose() const {
   return Swipe::none;
 }
 
+bool AutoPlayer::headStartButton(glm::vec2& at) {
+  if (!Modules::containButtonBuy) return false;
+  for (engine::Transform* child : Modules::containButtonBuy->transform().children()) {
+    auto* button = child->gameObject().getComponent<ButtonItemBuy>();
+    auto* rect = child->gameObject().getComponent<engine::RectTransform>();
+    if (!button || !rect || button->codeItem != "headStart") continue;
+    const auto corners = rect->screenCorners();
+    at = (corners[0] + corners[2]) * 0.5f;
+    return true;
+  }
+  return false;
+}
+
 void AutoPlayer::queue(Swipe s) {
+  if (s == Swipe::headStart) {
+    glm::vec2 at;
+    if (!headStartButton(at)) return;
+    engine::Input::pushPointerDown(at.x, at.y);
+    engine::Input::pushPointerUp(at.x, at.y);
+    return;
+  }
   pending_ = s;
   stage_ = 1;
   engine::Input::pushPointerDown(kPressAt.x, kPressAt.y);
@@ -62,6 +85,7 @@ void AutoPlayer::frame() {
     case Swipe::up: to.y += kSwipeLength; break;
     case Swipe::down: to.y -= kSwipeLength; break;
     case Swipe::doubleTap:
+    case Swipe::headStart:
     case Swipe::none: break;
   }
   if (stage_ == 1 && pending_ == Swipe::doubleTap) {

@@ -28,6 +28,8 @@ void DefineGameSettings() {
   engine::Settings::defineFloat("requestTime", Modules::requestTime, 0.01f, 5, "polling interval of a web request, seconds");
   engine::Settings::defineFloat("maxTime", Modules::maxTime, 1, 120, "time-out of a web request, seconds");
   engine::Settings::defineInt("trackTheme", -1, -1, 16, "start every run in this theme (-1: where the last run ended)");
+  engine::Settings::defineString("demoItem", "", "hand the hero this pick-up (jetpack, balloon, roadBonus, ...) once the run is on");
+  engine::Settings::defineFloat("demoItemAt", 2, 0, 600, "seconds into the run at which demoItem is handed out");
 }
 
 void ApplyGameSettings() {

@@ -249,6 +249,7 @@ class HeroController : public engine::Component, public HeroClipSet {
   void SideContact(TypeCollider kind, const BarrierInformation* info);
   void PickUpItem(engine::GameObject& item);
   void PlayDeathClip(TypeFalling typeDie);
+  void ApplyItem(TypeItems codeItem, float pointXItems, bool useBuy);
   void MissionToken();
   void ChallengeToken();
   void BoxBonusReward();

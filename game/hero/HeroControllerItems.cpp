@@ -13,6 +13,7 @@
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/PanelShowUseItem.h"
+#include "game/hero/PowerUpTally.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/hero/SceneUtil.h"
 #include "game/progression/ModulesSave.h"
@@ -58,6 +59,11 @@ void addStock(int& stock, int amount, int cap, void (*save)()) {
 }  // namespace
 
 void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
+  ApplyItem(codeItem, pointXItems, useBuy);
+  PowerUpTally::Count(codeItem);
+}
+
+void HeroController::ApplyItem(TypeItems codeItem, float pointXItems, bool useBuy) {
   engine::Transform* me = &transform();
   switch (codeItem) {
     case TypeItems::coin: ItemRewards::AddCoin(); break;
@@ -380,8 +386,10 @@ void HeroController::SetAniAfterFall() {
 // --- Flights ----------------------------------------------------------------
 
 void HeroController::SetLaneFollowItem(float pointItems) {
-  const float nearest = std::nearbyint(pointItems);  // halves to the even neighbour
-  const int lane = nearest < -1 ? -1 : nearest > 1 ? 1 : static_cast<int>(nearest);
+  // Items lie at lane centres (x = -5, 0, 5): anything within a unit and a
+  // half of the middle is the middle lane. Halves go to the even neighbour.
+  const float nearest = std::nearbyint(pointItems);
+  const int lane = nearest < -1 ? -1 : nearest > 1 ? 1 : 0;
   numberLaneOld = numberLaneNew = lane;
   const glm::vec3 p{lane * moveLeftRight, transform().position().y, 0};
   transform().setPosition(p);
