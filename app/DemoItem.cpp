@@ -1,5 +1,7 @@
 #include "app/DemoItem.h"
 
+#include <sstream>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -15,27 +17,33 @@
 
 void DemoItem::InstallFromSettings() {
   if (!engine::Settings::isDefined("demoItem")) return;
-  const std::string name = engine::Settings::getString("demoItem");
-  if (name.empty()) return;
-  TypeItems kind = TypeItems::coin;
-  if (!TrackJson::ParseItem(name, kind)) {
-    engine::log("demoItem: no item kind named '", name, "'; nothing is handed out");
-    return;
+  std::vector<TypeItems> kinds;
+  std::stringstream names(engine::Settings::getString("demoItem"));
+  for (std::string name; std::getline(names, name, ',');) {
+    TypeItems kind = TypeItems::coin;
+    if (TrackJson::ParseItem(name, kind))
+      kinds.push_back(kind);
+    else
+      engine::log("demoItem: no item kind named '", name, "'; it is left out");
   }
+  if (kinds.empty()) return;
   engine::GameObject* o = engine::GameObject::create("DemoItem");
   engine::DontDestroyOnLoad(o);
   auto* demo = o->addComponent<DemoItem>();
-  demo->kind = kind;
+  demo->kinds = kinds;
   if (engine::Settings::isDefined("demoItemAt")) demo->after = engine::Settings::getFloat("demoItemAt");
 }
 
 void DemoItem::frame() {
-  if (given_ || Modules::statusGame != StatusGame::play || Modules::gameGuide == "YES") return;
+  if (given_ >= kinds.size() || Modules::statusGame != StatusGame::play || Modules::gameGuide == "YES") return;
   played_ += engine::Time::deltaTime();
-  if (played_ < after || !Modules::mainCharacter) return;
-  auto* hero = Modules::mainCharacter->getComponent<HeroController>();
+  if (played_ < after + static_cast<float>(given_)) return;
+  Give(kinds[given_++]);
+}
+
+void DemoItem::Give(TypeItems kind) {
+  auto* hero = Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr;
   if (!hero) return;
-  given_ = true;
   // The item as the track would place it, where the hero stands.
   engine::GameObject* item = engine::GameObject::create("DemoPickUp");
   item->transform().setPosition(hero->transform().position() + glm::vec3(0, 0.3f, 0));
@@ -44,7 +52,7 @@ void DemoItem::frame() {
   item->addComponent<engine::BoxCollider>(glm::vec3(1.6f, 1.8f, 1.6f), glm::vec3(0), true);
   engine::GameObject* mesh = engine::GameObject::create("Mesh", &item->transform());
   mesh->addComponent<engine::MeshRenderer>(ItemModels::Body(kind), TrackMaterials::Painted());
-  engine::log("demoItem: the hero picks up a ", engine::Settings::getString("demoItem"));
+  engine::log("demoItem: the hero picks up item kind ", static_cast<int>(kind));
   hero->triggerBegin(*info);
   engine::Destroy(item, 5);
 }

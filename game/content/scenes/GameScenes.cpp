@@ -13,6 +13,7 @@
 #include "game/content/hero/PowerUpModels.h"
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameHooks.h"
+#include "game/content/screens/BonusRoadFlash.h"
 #include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/RunItemPanels.h"
@@ -167,7 +168,7 @@ void buildOverlay(SceneRefs& refs) {
   Modules::panelChallenge = make("panelChallenge", p, false);
   Modules::panelBonus = make("panelBonus", c, false);
   Modules::panelCrackGlass = make("panelCrackGlass", c, false);
-  Modules::panelBGEffectBonus = make("panelBGEffectBonus", c, false);
+  Modules::panelBGEffectBonus = BuildBonusRoadFlash(c);
   Modules::panelTextEffectBonus = make("panelTextEffectBonus", c, false);
   Modules::panelTextEffectWinLose = make("panelTextEffectWinLose", c, false);
   GameObject* dialogs = make("Dialogs", c);

@@ -44,15 +44,17 @@ GameObject* panelTemplate(const char* name) {
   rect->pivot = {0, 0};
   panel->addComponent<engine::Image>()->color = kPanelBack;
   engine::Transform* p = &panel->transform();
-  engine::Image* disc = ScreenKit::Picture("IconBack", p, {{0, 0.5f}, {52, 52}, {30, 0}}, kIconDisc);
+  engine::Image* disc = ScreenKit::Picture("IconBack", p, {{0, 0.5f}, {52, 52}, {2, 0}}, kIconDisc);
   disc->sprite = *ScreenSprites::Disc();
-  ScreenKit::Picture("Icon", p, {{0, 0.5f}, {44, 44}, {30, 0}}, Color::rgb255(255, 255, 255));
-  ScreenKit::Picture("RunTimeBack", p, {{0, 0.5f}, {160, 18}, {140, 0}}, kBarBack);
-  engine::Image* bar = ScreenKit::Picture("RunTime", p, {{0, 0.5f}, {160, 18}, {140, 0}}, kBar);
+  ScreenKit::Picture("Icon", p, {{0, 0.5f}, {44, 44}, {6, 0}}, Color::rgb255(255, 255, 255));
+  ScreenKit::Picture("RunTimeBack", p, {{0, 0.5f}, {168, 22}, {62, 0}}, kBarBack);
+  engine::Image* bar = ScreenKit::Picture("RunTime", p, {{0, 0.5f}, {168, 22}, {62, 0}}, kBar);
   bar->type = engine::ImageType::Filled;
   bar->fillMethod = engine::FillMethod::Horizontal;
   bar->fillOrigin = engine::FillOrigin::Left;
   ScreenKit::Label("Number", p, {{1, 0.5f}, {40, 40}, {-4, 16}}, 26, Color::rgb255(255, 230, 90));
+  // Shown over the bottom of the track: swipes begun there still reach the game.
+  for (engine::Graphic* g : panel->getComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   return panel;
 }
 
