@@ -89,7 +89,11 @@ bool ButtonItemBuy::UseHeadStart() {
       if (auto* picture = icon->getComponent<engine::Image>()) picture->setEnabled(false);
     Modules::gameGuide = "NO";
     ModulesSave::SaveGameGuide();
-    callLater("RemoveGuide", 1);
+    // On the hero: this button may close before the second is up.
+    if (HeroController* h = hero())
+      h->callLater("RemoveGuide", 1);
+    else
+      RemoveGuide();
   }
   return Modules::totalHeadStart >= 1;
 }
