@@ -5,6 +5,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
+#include "engine/input/PadState.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ struct State {
   glm::vec2 position{0};
   bool held = false, down = false, up = false;
   std::set<Key> keys, keysDown, keysUp;
+  PadState pads;
   bool quit = false;
   glm::ivec2 screen{480, 800};
   bool installed = false;
@@ -75,6 +77,34 @@ void Input::pushWindowClosed() {
   push(e);
 }
 
+void Input::pushPadButton(int padId, PadButton button, bool down) {
+  InputEvent e;
+  e.type = down ? InputEvent::Type::PadButtonDown : InputEvent::Type::PadButtonUp;
+  e.padId = padId;
+  e.padButton = button;
+  push(e);
+}
+void Input::pushPadStick(int padId, glm::vec2 stick) {
+  InputEvent e;
+  e.type = InputEvent::Type::PadStick;
+  e.padId = padId;
+  e.stick = stick;
+  push(e);
+}
+void Input::pushPadConnected(int padId, std::string name) {
+  InputEvent e;
+  e.type = InputEvent::Type::PadConnected;
+  e.padId = padId;
+  e.text = std::move(name);
+  push(e);
+}
+void Input::pushPadRemoved(int padId) {
+  InputEvent e;
+  e.type = InputEvent::Type::PadRemoved;
+  e.padId = padId;
+  push(e);
+}
+
 void Input::beginFrame() {
   auto& s = state();
   s.frame = std::move(s.queue);
@@ -82,6 +112,7 @@ void Input::beginFrame() {
   s.down = s.up = false;
   s.keysDown.clear();
   s.keysUp.clear();
+  s.pads.beginFrame();
   for (const auto& e : s.frame) {
     switch (e.type) {
       case InputEvent::Type::PointerDown:
@@ -117,6 +148,14 @@ void Input::beginFrame() {
         if (s.held) s.up = true;
         s.held = false;
         s.keys.clear();
+        s.pads.releaseAll();
+        break;
+      case InputEvent::Type::PadButtonDown:
+      case InputEvent::Type::PadButtonUp:
+      case InputEvent::Type::PadStick:
+      case InputEvent::Type::PadConnected:
+      case InputEvent::Type::PadRemoved:
+        s.pads.apply(e);
         break;
       case InputEvent::Type::TextInput:  // read from frameEvents() by the interface
       case InputEvent::Type::FocusGained:
@@ -132,6 +171,9 @@ bool Input::getMouseButtonUp(int b) { return b == 0 && state().up; }
 bool Input::getKey(Key k) { return state().keys.count(k) != 0; }
 bool Input::getKeyDown(Key k) { return state().keysDown.count(k) != 0; }
 bool Input::getKeyUp(Key k) { return state().keysUp.count(k) != 0; }
+bool Input::getPadButton(PadButton b) { return state().pads.held(b); }
+bool Input::getPadButtonDown(PadButton b) { return state().pads.pressed(b); }
+int Input::padCount() { return state().pads.count(); }
 const std::vector<InputEvent>& Input::frameEvents() { return state().frame; }
 bool Input::quitRequested() { return state().quit; }
 glm::ivec2 Input::screenSize() { return state().screen; }

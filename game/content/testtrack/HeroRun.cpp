@@ -14,6 +14,7 @@
 #include "game/content/testtrack/CameraViewClips.h"
 #include "game/content/testtrack/TestTrack.h"
 #include "game/flow/DesktopKeys.h"
+#include "game/flow/PadControls.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/pending/MenuTap.h"
 #include "game/hero/CameraController.h"
@@ -81,6 +82,7 @@ GameObject* BuildHeroRun(GameObject* mainCamera) {
   if (!cam->getComponent<engine::Camera>()) cam->addComponent<engine::Camera>()->fieldOfView = 60;
   addFollower(*cam);
   cam->addComponent<DesktopKeys>();
+  cam->addComponent<PadControls>();
   auto* tap = cam->addComponent<MenuTap>();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();

@@ -1,0 +1,59 @@
+#include "game/flow/PadControls.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/flow/PageMainGame.h"
+#include "game/state/Modules.h"
+
+using engine::Input;
+using engine::InputEvent;
+using engine::PadButton;
+
+namespace {
+
+bool anyDown(std::initializer_list<PadButton> buttons) {
+  for (PadButton b : buttons)
+    if (Input::getPadButtonDown(b)) return true;
+  return false;
+}
+
+bool running() { return Modules::statusGame == StatusGame::play && engine::Time::timeScale() != 0; }
+
+}  // namespace
+
+void PadControls::frame() {
+  watchConnections();
+  steer();
+}
+
+void PadControls::watchConnections() {
+  for (const InputEvent& e : Input::frameEvents()) {
+    if (e.type == InputEvent::Type::PadConnected) {
+      engine::log("gamepad ", e.padId, " ready: ", e.text.empty() ? "unnamed" : e.text);
+    } else if (e.type == InputEvent::Type::PadRemoved) {
+      engine::log("gamepad ", e.padId, " removed", running() ? ": pausing the run" : "");
+      if (running()) pauseGame();
+    }
+  }
+}
+
+void PadControls::steer() {
+  PageMainGame* page = PageMainGame::Main();
+  if (!page || engine::Time::timeScale() == 0) return;
+  if (Modules::statusGame == StatusGame::menu) {
+    if (anyDown({PadButton::A, PadButton::Start}) && page->containUIMenu && page->containUIMenu->activeInHierarchy())
+      page->ClickPlayGame(true);
+    return;
+  }
+  if (Input::getPadButtonDown(PadButton::Start)) {
+    if (running()) pauseGame();
+    return;
+  }
+  if (anyDown({PadButton::DpadLeft, PadButton::StickLeft})) page->SendSwipe("left", true);
+  if (anyDown({PadButton::DpadRight, PadButton::StickRight})) page->SendSwipe("right", true);
+  if (anyDown({PadButton::DpadUp, PadButton::StickUp, PadButton::A})) page->SendSwipe("up", true);
+  if (anyDown({PadButton::DpadDown, PadButton::StickDown, PadButton::B})) page->SendSwipe("down", true);
+  if (Input::getPadButtonDown(PadButton::X)) page->SendDoubleTap();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Play with a gamepad, through the very commands the touch input sends: the
+// d-pad or the left stick swipes, A jumps, B rolls, X is the double tap.
+// On the menu A or Start starts a run, as a tap does; during a run Start
+// pauses, and so does pulling the pad out mid-run (the player has lost his
+// controls). A pad plugged in during play is picked up by the window at
+// once and logged here.
+#include "engine/core/Component.h"
+#include "engine/core/Hook.h"
+
+class PadControls : public engine::Component {
+ public:
+  // The pause dialog opens from here once it is part of the game.
+  static inline engine::Hook<void()> pauseGame{"PageMainGame.ButtonPauseGameClick"};
+
+ protected:
+  void frame() override;
+
+ private:
+  void watchConnections();
+  void steer();
+};
