@@ -3,7 +3,7 @@
 # outside the source and build trees: the game headless, then the services
 # (with the shipped config file) answering requests with curl.
 set -euo pipefail
-build=$1
+build=$1 appid=${2:-org.tramble.Tramble}
 work=$(mktemp -d /tmp/tramble-install-XXXXXX)
 prefix=$work/prefix
 pid=
@@ -18,7 +18,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 for f in bin/tramble share/tramble/track/track.json share/tramble/track/themes/old_town.json \
-         bin/tramble-services share/tramble-services/offers.json ${TRAMBLE_INSTALL_EXTRA_FILES:-}; do
+         share/applications/$appid.desktop share/metainfo/$appid.metainfo.xml \
+         share/icons/hicolor/48x48/apps/$appid.png share/icons/hicolor/scalable/apps/$appid.svg \
+         bin/tramble-services share/tramble-services/offers.json; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 
