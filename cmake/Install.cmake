@@ -17,7 +17,28 @@ if(TARGET tramble)
   endif()
 endif()
 
+# A system install (prefix /usr, as the packages have) keeps the service's
+# config in /etc; any other prefix keeps it under itself, so that installing
+# into a test folder never writes outside it.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(TRAMBLE_SERVICES_CONF_DIR /etc/tramble-services)
+  set(services_conf_destination /etc/tramble-services)
+else()
+  set(TRAMBLE_SERVICES_CONF_DIR ${CMAKE_INSTALL_PREFIX}/etc/tramble-services)
+  set(services_conf_destination etc/tramble-services)
+endif()
+set(TRAMBLE_BIN_DIR ${CMAKE_INSTALL_PREFIX}/bin)
+set(TRAMBLE_DOC_DIR ${CMAKE_INSTALL_PREFIX}/share/doc/tramble-services)
+
 if(TARGET tramble-services)
   install(TARGETS tramble-services RUNTIME DESTINATION bin COMPONENT services)
   install(FILES ${CMAKE_SOURCE_DIR}/services/data/offers.json DESTINATION share/tramble-services COMPONENT services)
+  install(FILES ${CMAKE_SOURCE_DIR}/services/README.md DESTINATION share/doc/tramble-services COMPONENT services)
+  install(FILES ${CMAKE_SOURCE_DIR}/dist/services/tramble-services.conf
+          DESTINATION ${services_conf_destination} COMPONENT services)
+  configure_file(${CMAKE_SOURCE_DIR}/dist/services/tramble-services.service.in
+                 ${CMAKE_BINARY_DIR}/systemd/tramble-services.service @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/systemd/tramble-services.service DESTINATION lib/systemd/system COMPONENT services)
+  install(FILES ${CMAKE_SOURCE_DIR}/dist/services/tramble-services.sysusers
+          DESTINATION lib/sysusers.d RENAME tramble-services.conf COMPONENT services)
 endif()

@@ -20,7 +20,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 for f in bin/tramble share/tramble/track/track.json share/tramble/track/themes/old_town.json \
          share/applications/$appid.desktop share/metainfo/$appid.metainfo.xml \
          share/icons/hicolor/48x48/apps/$appid.png share/icons/hicolor/scalable/apps/$appid.svg \
-         bin/tramble-services share/tramble-services/offers.json; do
+         bin/tramble-services share/tramble-services/offers.json etc/tramble-services/tramble-services.conf \
+         lib/systemd/system/tramble-services.service lib/sysusers.d/tramble-services.conf; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 
@@ -47,8 +48,7 @@ grep -q 'names no setting' "$work/env.log" && fail "TRAMBLE_TRACK_DATA warned as
 
 # The services from their installed files: offers from share/, the shipped
 # config when it is installed (its database path overridden).
-config=()
-[ -f "$prefix/etc/tramble-services/tramble-services.conf" ] && config=(--config "$prefix/etc/tramble-services/tramble-services.conf")
+config=(--config "$prefix/etc/tramble-services/tramble-services.conf")
 (cd "$work" && exec env -i PATH=/usr/bin:/bin ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$prefix/bin/tramble-services" \
     "${config[@]}" --port 0 --sqlite-file "$work/scores.db" >"$work/services.out" 2>"$work/services.log") &
 pid=$!
@@ -74,6 +74,15 @@ else
   wait "$pid" || code=$?
   pid=
   [ "$code" -eq 0 ] || fail "services exited with $code after SIGTERM"
+fi
+
+# The unit as systemd reads it: every option known, the program there.
+if command -v systemd-analyze >/dev/null; then
+  mkdir -p "$work/units"
+  sed "s|^ExecStart=[^ ]*|ExecStart=$prefix/bin/tramble-services|" "$prefix/lib/systemd/system/tramble-services.service" \
+    >"$work/units/tramble-services.service"
+  report=$(systemd-analyze verify "$work/units/tramble-services.service" 2>&1) || fail "systemd-analyze verify: $report"
+  if grep -q 'tramble-services.service' <<<"$report"; then fail "systemd-analyze verify: $report"; fi
 fi
 
 if [ "$failures" -ne 0 ]; then
