@@ -42,3 +42,4 @@ if(TARGET tramble-services)
   install(FILES ${CMAKE_SOURCE_DIR}/dist/services/tramble-services.sysusers
           DESTINATION lib/sysusers.d RENAME tramble-services.conf COMPONENT services)
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PadNavigator.h"
 #include "game/flow/PageMainGame.h"
 #include "game/state/Modules.h"
 
@@ -26,7 +27,11 @@ bool running() { return Modules::statusGame == StatusGame::play && engine::Time:
 void PadControls::frame() {
   watchConnections();
   steer();
+  // Outside a run the pad walks the buttons of menus and dialogs instead.
+  engine::PadNavigator::setEnabled(!running());
 }
+
+void PadControls::destroyed() { engine::PadNavigator::setEnabled(false); }
 
 void PadControls::watchConnections() {
   for (const InputEvent& e : Input::frameEvents()) {
@@ -43,8 +48,9 @@ void PadControls::steer() {
   PageMainGame* page = PageMainGame::Main();
   if (!page || engine::Time::timeScale() == 0) return;
   if (Modules::statusGame == StatusGame::menu) {
-    if (anyDown({PadButton::A, PadButton::Start}) && page->containUIMenu && page->containUIMenu->activeInHierarchy())
-      page->ClickPlayGame(true);
+    const bool play = Input::getPadButtonDown(PadButton::Start) ||
+                      (Input::getPadButtonDown(PadButton::A) && !engine::PadNavigator::clickedThisFrame());
+    if (play && page->containUIMenu && page->containUIMenu->activeInHierarchy()) page->ClickPlayGame(true);
     return;
   }
   if (Input::getPadButtonDown(PadButton::Start)) {

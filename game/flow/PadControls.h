@@ -1,8 +1,10 @@
 #pragma once
 // Play with a gamepad, through the very commands the touch input sends: the
 // d-pad or the left stick swipes, A jumps, B rolls, X is the double tap.
-// On the menu A or Start starts a run, as a tap does; during a run Start
-// pauses, and so does pulling the pad out mid-run (the player has lost his
+// Outside a run the d-pad walks the buttons of menus and dialogs and A
+// clicks the highlighted one (engine::PadNavigator); on the menu, A with no
+// button highlighted or Start starts a run, as a tap does. During a run
+// Start pauses, and so does pulling the pad out mid-run (the player has lost his
 // controls). A pad plugged in during play is picked up by the window at
 // once and logged here.
 #include "engine/core/Component.h"
@@ -15,6 +17,7 @@ class PadControls : public engine::Component {
 
  protected:
   void frame() override;
+  void destroyed() override;
 
  private:
   void watchConnections();
