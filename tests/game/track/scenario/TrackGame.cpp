@@ -36,6 +36,7 @@ void Prepare(std::uint64_t seed) {
   engine::platform::Platform::install(std::make_unique<engine::platform::Platform>(""));
   engine::Application::setHeadless(true);
   engine::Random::seed(seed);
+  Modules::autoTapPlay = true;  // no one taps: the first run starts at once
   RegisterGameScenes();
   engine::SceneManager::add(scenes::MainGame, &BuildMainGameOnTrack);
 }
@@ -48,6 +49,13 @@ void TrackGame::StartWithLoading(std::uint64_t seed) {
   engine::SceneManager::loadScene(scenes::Loading);
   for (int i = 0; i < 60 * 30 && engine::SceneManager::activeScene() != scenes::MainGame; ++i)
     engine::Loop::runFrame(1.f / 60);
+}
+
+void TrackGame::StartLoadingOnly(std::uint64_t seed) {
+  g_data = nullptr;
+  Prepare(seed);
+  engine::SceneManager::loadScene(scenes::Loading);
+  engine::Loop::runFrame(1.f / 60);
 }
 
 void TrackGame::StartOn(const TrackData& data, std::uint64_t seed) {
