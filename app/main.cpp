@@ -27,6 +27,10 @@
 
 extern char** environ;
 
+#ifndef TRAMBLE_APP_ID
+#define TRAMBLE_APP_ID "org.tramble.Tramble"
+#endif
+
 namespace {
 
 void defineAllSettings() {
@@ -44,6 +48,13 @@ std::vector<std::string> environment() {
 void listSettings() {
   for (const auto& e : engine::Settings::all())
     std::printf("%s=%s    # %s [%s]\n", e.name.c_str(), e.value.c_str(), e.help.c_str(), e.source.c_str());
+}
+
+// A desktop matches a window to its menu entry, and so to its icon, by the
+// window's class; SDL would take the binary's name.
+void nameWindowsForTheDesktop() {
+  setenv("SDL_VIDEO_X11_WMCLASS", TRAMBLE_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", TRAMBLE_APP_ID, 0);
 }
 
 bool displayAvailable() {
@@ -65,6 +76,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::setLogQuiet(opt.quiet);
+  nameWindowsForTheDesktop();
 
   defineAllSettings();
   std::vector<std::string> warnings;

@@ -27,6 +27,10 @@ if(TARGET engine_render)
   add_custom_target(tramble_icons ALL DEPENDS ${icon_files})
 endif()
 
+if(TARGET tramble)
+  target_compile_definitions(tramble PRIVATE TRAMBLE_APP_ID="${TRAMBLE_APP_ID}")
+endif()
+
 # Screenshots for the store listing, made by the game itself (they need GL:
 # a display or SDL's offscreen driver). scripts/package builds them.
 if(TARGET tramble)
