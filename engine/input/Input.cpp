@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <glm/vec2.hpp>
+#include <map>
 #include <set>
 
 #include "engine/core/Loop.h"
@@ -15,6 +16,7 @@ struct State {
   bool held = false, down = false, up = false;
   std::set<Key> keys, keysDown, keysUp;
   PadState pads;
+  std::map<PadButton, Key> padKeys{{PadButton::Back, Key::Escape}};
   bool quit = false;
   glm::ivec2 screen{480, 800};
   bool installed = false;
@@ -105,6 +107,31 @@ void Input::pushPadRemoved(int padId) {
   push(e);
 }
 
+namespace {
+void pressKey(State& s, Key key, bool down) {
+  if (down) {
+    if (!s.keys.count(key)) s.keysDown.insert(key);
+    s.keys.insert(key);
+  } else if (s.keys.erase(key)) {
+    s.keysUp.insert(key);
+  }
+}
+}  // namespace
+
+void Input::setPadKey(PadButton button, Key key) {
+  clearPadKey(button);
+  state().padKeys[button] = key;
+}
+
+void Input::clearPadKey(PadButton button) {
+  auto& s = state();
+  auto alias = s.padKeys.find(button);
+  if (alias == s.padKeys.end()) return;
+  // A key held through the pad must not stay down once the pad no longer presses it.
+  if (s.pads.held(button)) s.keys.erase(alias->second);
+  s.padKeys.erase(alias);
+}
+
 void Input::beginFrame() {
   auto& s = state();
   s.frame = std::move(s.queue);
@@ -131,11 +158,8 @@ void Input::beginFrame() {
         s.held = false;
         break;
       case InputEvent::Type::KeyDown:
-        if (!s.keys.count(e.key)) s.keysDown.insert(e.key);
-        s.keys.insert(e.key);
-        break;
       case InputEvent::Type::KeyUp:
-        if (s.keys.erase(e.key)) s.keysUp.insert(e.key);
+        pressKey(s, e.key, e.type == InputEvent::Type::KeyDown);
         break;
       case InputEvent::Type::WindowResized:
         s.screen = {e.width, e.height};
@@ -152,9 +176,17 @@ void Input::beginFrame() {
         break;
       case InputEvent::Type::PadButtonDown:
       case InputEvent::Type::PadButtonUp:
+        s.pads.apply(e);
+        if (auto alias = s.padKeys.find(e.padButton); alias != s.padKeys.end())
+          pressKey(s, alias->second, e.type == InputEvent::Type::PadButtonDown);
+        break;
+      case InputEvent::Type::PadRemoved:
+        for (const auto& [button, key] : s.padKeys)
+          if (s.pads.heldBy(e.padId, button)) pressKey(s, key, false);
+        s.pads.apply(e);
+        break;
       case InputEvent::Type::PadStick:
       case InputEvent::Type::PadConnected:
-      case InputEvent::Type::PadRemoved:
         s.pads.apply(e);
         break;
       case InputEvent::Type::TextInput:  // read from frameEvents() by the interface

@@ -73,6 +73,11 @@ class Input {
   static bool getPadButton(PadButton button);
   static bool getPadButtonDown(PadButton button);
   static int padCount();
+  // A pad button that presses a key as well, in the same frame: by default
+  // the pad's Back button is the back key (Escape). The game adds and
+  // removes its own (B as back on menus, say).
+  static void setPadKey(PadButton button, Key key);
+  static void clearPadKey(PadButton button);
   static const std::vector<InputEvent>& frameEvents();
   static bool quitRequested();
   static glm::ivec2 screenSize();

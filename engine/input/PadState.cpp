@@ -62,6 +62,11 @@ void PadState::applyStick(int pad, glm::vec2 stick) {
   }
 }
 
+bool PadState::heldBy(int pad, PadButton b) const {
+  auto it = pads_.find(pad);
+  return it != pads_.end() && it->second.count(b) != 0;
+}
+
 bool PadState::held(PadButton b) const {
   for (const auto& [id, buttons] : pads_)
     if (buttons.count(b)) return true;

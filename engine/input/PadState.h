@@ -19,6 +19,7 @@ class PadState {
   void releaseAll();
 
   bool held(PadButton b) const;
+  bool heldBy(int pad, PadButton b) const;
   bool pressed(PadButton b) const { return down_.count(b) != 0; }
   int count() const { return static_cast<int>(pads_.size()); }
 

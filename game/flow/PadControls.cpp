@@ -27,11 +27,20 @@ bool running() { return Modules::statusGame == StatusGame::play && engine::Time:
 void PadControls::frame() {
   watchConnections();
   steer();
-  // Outside a run the pad walks the buttons of menus and dialogs instead.
-  engine::PadNavigator::setEnabled(!running());
+  // Outside a run the pad walks the buttons of menus and dialogs instead,
+  // and B is the back key there.
+  const bool menus = !running();
+  engine::PadNavigator::setEnabled(menus);
+  if (menus)
+    Input::setPadKey(PadButton::B, engine::Key::Escape);
+  else
+    Input::clearPadKey(PadButton::B);
 }
 
-void PadControls::destroyed() { engine::PadNavigator::setEnabled(false); }
+void PadControls::destroyed() {
+  engine::PadNavigator::setEnabled(false);
+  Input::clearPadKey(PadButton::B);
+}
 
 void PadControls::watchConnections() {
   for (const InputEvent& e : Input::frameEvents()) {

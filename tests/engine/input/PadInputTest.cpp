@@ -111,3 +111,53 @@ TEST_F(PadInputTest, LostFocusReleasesEveryPadButton) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::Input;
+using engine::Key;
+using engine::PadButton;
+
+class PadKeyTest : public engine::testing::EngineTest {
+ protected:
+  static void Frame() { Input::beginFrame(); }
+  static void Press(PadButton b, bool down) {
+    Input::pushPadButton(0, b, down);
+    Frame();
+  }
+};
+
+TEST_F(PadKeyTest, BackButtonIsTheBackKeyInTheSameFrame) {
+  Press(PadButton::Back, true);
+  EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+  Press(PadButton::Back, false);
+  EXPECT_TRUE(Input::getKeyUp(Key::Escape));
+  EXPECT_FALSE(Input::getKey(Key::Escape));
+}
+
+TEST_F(PadKeyTest, GameSetAliasesComeAndGo) {
+  Press(PadButton::B, true);
+  EXPECT_FALSE(Input::getKey(Key::Escape)) << "B is no key until the game says so";
+  Press(PadButton::B, false);
+
+  Input::setPadKey(PadButton::B, Key::Escape);
+  Press(PadButton::B, true);
+  EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+  // Taken away while held: the key lets go with it, and B presses nothing more.
+  Input::clearPadKey(PadButton::B);
+  EXPECT_FALSE(Input::getKey(Key::Escape));
+  Press(PadButton::B, false);
+  Press(PadButton::B, true);
+  EXPECT_FALSE(Input::getKey(Key::Escape));
+}
+
+TEST_F(PadKeyTest, RemovedPadLetsGoOfTheKeyItHeld) {
+  Input::pushPadConnected(0, "pad");
+  Press(PadButton::Back, true);
+  ASSERT_TRUE(Input::getKey(Key::Escape));
+  Input::pushPadRemoved(0);
+  Frame();
+  EXPECT_FALSE(Input::getKey(Key::Escape));
+}
+
+}  // namespace

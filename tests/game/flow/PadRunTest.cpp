@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/GamepadSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PadNavigator.h"
 #include "game/flow/PadControls.h"
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
@@ -120,10 +122,61 @@ TEST_F(PadRun, StartPausesARunAndRemovingThePadMidRunPausesToo) {
   EXPECT_EQ(Seen(), Command::left);
 }
 
+TEST_F(PadRun, BIsTheBackKeyOnTheMenuAndRollsInARun) {
+  Input::pushPadButton(7, PadButton::B, true);
+  Frames(1);
+  EXPECT_TRUE(Input::getKeyDown(engine::Key::Escape));
+  Input::pushPadButton(7, PadButton::B, false);
+  ASSERT_TRUE(PlayWithA());
+  ObstaclesOff();
+  Frames(5);
+  Input::pushPadButton(7, PadButton::B, true);
+  Frames(1);
+  EXPECT_FALSE(Input::getKey(engine::Key::Escape));
+  EXPECT_EQ(Seen(), Command::down);
+}
+
 TEST_F(PadRun, RemovingThePadOnTheMenuDoesNotPause) {
   Input::pushPadRemoved(7);
   Frames(1);
   EXPECT_EQ(pauses, 0);
+  EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+}
+
+// The dialogs after a crash, with the pad alone: the d-pad finds the pay
+// button of the save-me offer and A revives; later B leaves the results.
+class PadMenus : public PadRun {
+ protected:
+  static std::string Focused() {
+    engine::Button* b = engine::PadNavigator::focused();
+    return b ? b->gameObject().name() : "";
+  }
+  // Presses the d-pad in turn until that button lights up.
+  bool WalkTo(const char* name) {
+    const PadButton ways[] = {PadButton::DpadDown, PadButton::DpadUp, PadButton::DpadLeft, PadButton::DpadRight};
+    for (int i = 0; i < 12 && Focused() != name; ++i) Click(ways[i % 4]);
+    return Focused() == name;
+  }
+  static bool Over() { return Modules::statusGame == StatusGame::over; }
+};
+
+TEST_F(PadMenus, TheSaveMeOfferAndTheResultsArePlayedWithThePad) {
+  ASSERT_TRUE(PlayWithA());
+  ASSERT_TRUE(RunUntil(Over, 300));
+  ASSERT_TRUE(RunUntil([] { return Shown("mesSaveMeBox") != nullptr; }, 300));
+  ASSERT_TRUE(WalkTo("ButtonSaveMe")) << "last lit: " << Focused();
+  Click(PadButton::A);
+  EXPECT_EQ(Modules::totalKey, 9) << "one revive, paid with a key";
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  EXPECT_EQ(Focused(), "") << "no highlight while the pad steers the run";
+
+  ASSERT_TRUE(RunUntil(Over, 600));
+  ASSERT_TRUE(RunUntil([] { return Shown("mesNotEnoughKey") != nullptr; }, 400)) << "the offer runs out";
+  ASSERT_TRUE(WalkTo("ButtonCancel")) << "last lit: " << Focused();
+  Click(PadButton::A);
+  ASSERT_NE(Shown("CanvasAchievement"), nullptr) << "the results";
+  Click(PadButton::B);
+  EXPECT_EQ(Shown("CanvasAchievement"), nullptr);
   EXPECT_EQ(Modules::statusGame, StatusGame::menu);
 }
 
