@@ -6,8 +6,12 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/Desktop.cmake)
 
+# Debian keeps games in /usr/games (scripts/package sets "games"); the data
+# is found from either, as both sit beside share/.
+set(TRAMBLE_GAME_BIN_DIR bin CACHE STRING "Folder of the game's binary under the prefix (bin or games)")
+
 if(TARGET tramble)
-  install(TARGETS tramble RUNTIME DESTINATION bin COMPONENT game)
+  install(TARGETS tramble RUNTIME DESTINATION ${TRAMBLE_GAME_BIN_DIR} COMPONENT game)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/game/content/track/ DESTINATION share/tramble/track COMPONENT game
           FILES_MATCHING PATTERN "*.json")
   install(FILES ${TRAMBLE_DESKTOP_DIR}/${TRAMBLE_APP_ID}.desktop DESTINATION share/applications COMPONENT game)

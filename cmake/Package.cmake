@@ -3,7 +3,8 @@
 #   tramble-services  the web services and their system service ("services")
 # Shared-library dependencies are read from the binaries by dpkg-shlibdeps;
 # what the game only opens at run time (GL drivers, fonts) is named here.
-# scripts/package configures with -DCMAKE_INSTALL_PREFIX=/usr and runs cpack.
+# scripts/package configures with -DCMAKE_INSTALL_PREFIX=/usr
+# -DTRAMBLE_GAME_BIN_DIR=games and runs cpack.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tramble)
@@ -18,6 +19,26 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_STRIP_FILES ON)
+
+# What every Debian package carries in /usr/share/doc/<package>/.
+set(debian_doc ${CMAKE_BINARY_DIR}/debian/doc)
+configure_file(${CMAKE_SOURCE_DIR}/dist/debian/copyright ${debian_doc}/copyright @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/dist/debian/changelog ${debian_doc}/changelog @ONLY)
+execute_process(COMMAND gzip -9nf -k ${debian_doc}/changelog RESULT_VARIABLE gzip_failed)
+if(gzip_failed)
+  message(WARNING "gzip failed: the packages go without a changelog")
+endif()
+foreach(component game services)
+  set(package tramble)
+  if(component STREQUAL "services")
+    set(package tramble-services)
+  endif()
+  install(FILES ${debian_doc}/copyright DESTINATION share/doc/${package} COMPONENT ${component})
+  if(EXISTS ${debian_doc}/changelog.gz)
+    install(FILES ${debian_doc}/changelog.gz DESTINATION share/doc/${package} COMPONENT ${component})
+  endif()
+endforeach()
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME tramble)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
@@ -31,7 +52,7 @@ touch, mouse, keyboard or a gamepad, in eleven languages.")
 
 set(CPACK_DEBIAN_SERVICES_PACKAGE_NAME tramble-services)
 set(CPACK_DEBIAN_SERVICES_PACKAGE_SECTION net)
-set(CPACK_DEBIAN_SERVICES_PACKAGE_DEPENDS "systemd | adduser")
+set(CPACK_DEBIAN_SERVICES_PACKAGE_DEPENDS "adduser")
 set(CPACK_DEBIAN_SERVICES_PACKAGE_SUGGESTS "postgresql")
 set(CPACK_COMPONENT_SERVICES_DESCRIPTION "web services for the Tramble game
 Record posts, rival and ranking lists, the mission and challenge of the
