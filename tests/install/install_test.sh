@@ -21,7 +21,8 @@ for f in bin/tramble share/tramble/track/track.json share/tramble/track/themes/o
          share/applications/$appid.desktop share/metainfo/$appid.metainfo.xml \
          share/icons/hicolor/48x48/apps/$appid.png share/icons/hicolor/scalable/apps/$appid.svg \
          bin/tramble-services share/tramble-services/offers.json etc/tramble-services/tramble-services.conf \
-         lib/systemd/system/tramble-services.service lib/sysusers.d/tramble-services.conf; do
+         lib/systemd/system/tramble-services.service lib/sysusers.d/tramble-services.conf \
+         share/man/man6/tramble.6.gz share/man/man8/tramble-services.8.gz; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 
