@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PadNavigator.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/state/Modules.h"
 
@@ -48,7 +49,7 @@ void PadControls::watchConnections() {
       engine::log("gamepad ", e.padId, " ready: ", e.text.empty() ? "unnamed" : e.text);
     } else if (e.type == InputEvent::Type::PadRemoved) {
       engine::log("gamepad ", e.padId, " removed", running() ? ": pausing the run" : "");
-      if (running()) pauseGame();
+      if (running()) MainScreenHooks::pauseGame();
     }
   }
 }
@@ -63,7 +64,7 @@ void PadControls::steer() {
     return;
   }
   if (Input::getPadButtonDown(PadButton::Start)) {
-    if (running()) pauseGame();
+    if (running()) MainScreenHooks::pauseGame();
     return;
   }
   if (anyDown({PadButton::DpadLeft, PadButton::StickLeft})) page->SendSwipe("left", true);

@@ -7,14 +7,10 @@
 // During a run Start pauses, and so does pulling the pad out mid-run (the
 // player has lost his controls). A pad plugged in during play is picked up
 // by the window at once and logged here.
+// Pausing goes through MainScreenHooks::pauseGame until the pause dialog is built.
 #include "engine/core/Component.h"
-#include "engine/core/Hook.h"
 
 class PadControls : public engine::Component {
- public:
-  // The pause dialog opens from here once it is part of the game.
-  static inline engine::Hook<void()> pauseGame{"PageMainGame.ButtonPauseGameClick"};
-
  protected:
   void frame() override;
   void destroyed() override;

@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/resources/GameResources.h"
+#include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/SaveMeDialogs.h"
@@ -22,6 +23,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/LoadDataGame.h"
+#include "game/state/GameLayers.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
 
@@ -166,13 +168,6 @@ void buildTemplates() {
 
 }  // namespace
 
-void DefineGameLayers() {
-  engine::Layers::define(8, "KVR-Hero");
-  engine::Layers::define(9, "KVR-Barrier");
-  engine::Layers::define(10, "KVR-Terrain");
-  engine::Layers::define(11, "KVR-Night");
-}
-
 // "Loading" and its counting dots just over the bar, in the player's language.
 static void buildLoadingText(Transform* canvas) {
   GameObject* o = make("TextLoading", canvas);
@@ -197,6 +192,7 @@ void BuildLoadingScene() {
 void BuildMainGameScene(const TrackData* track) {
   // The typed hooks for calls up the module graph are installed here, once,
   // before any component of the scene is created.
+  InstallGameHooks();
   SceneRefs& refs = SceneRefs::Main();
   refs = {};
   buildPages();

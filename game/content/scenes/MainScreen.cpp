@@ -14,7 +14,7 @@
 #include "game/flow/DesktopKeys.h"
 #include "game/flow/PadControls.h"
 #include "game/flow/PageMainGame.h"
-#include "game/flow/pending/MenuTap.h"
+#include "game/flow/TapToPlay.h"
 #include "game/hero/CameraController.h"
 #include "game/state/Modules.h"
 
@@ -52,7 +52,7 @@ void addFollower(GameObject& cam) {
 }
 
 // The lowest canvas, so every button and dialog above it keeps its presses.
-void addInputArea(PageMainGame& page, MenuTap& tap) {
+void addInputArea(PageMainGame& page, TapToPlay& tap) {
   GameObject* canvas = GameObject::create("HeroInputCanvas");
   canvas->setLayer(engine::Layers::UI);
   canvas->addComponent<engine::Canvas>()->sortOrder = -100;
@@ -75,7 +75,7 @@ GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
   addFollower(*cam);
   cam->addComponent<DesktopKeys>();
   cam->addComponent<PadControls>();
-  auto* tap = cam->addComponent<MenuTap>();
+  auto* tap = cam->addComponent<TapToPlay>();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();
   page->containUIMenu = refs.containUIMenu;

@@ -10,7 +10,7 @@
 #include "engine/render/GamepadSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PadNavigator.h"
-#include "game/flow/PadControls.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
 
@@ -25,13 +25,13 @@ class PadRun : public RunScene {
  protected:
   void SetUp() override {
     RunScene::SetUp();
-    PadControls::pauseGame.fill([this] { ++pauses; });
+    MainScreenHooks::pauseGame.fill([this] { ++pauses; });
     Build();
     Input::pushPadConnected(7, "Test Pad");
     Frames(1);
   }
   void TearDown() override {
-    PadControls::pauseGame.clear();
+    MainScreenHooks::pauseGame.clear();
     RunScene::TearDown();
   }
   static void Click(PadButton b) {

@@ -12,7 +12,7 @@
 #include "game/content/track/TrackContent.h"
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
+#include "tests/support/ResetProcess.h"
 #include "game/track/TerrainController.h"
 
 namespace {
@@ -30,9 +30,7 @@ engine::GameObject* MainCamera() {
 void BuildMainGameOnTrack() { BuildMainGameScene(g_data); }
 
 void Prepare(std::uint64_t seed) {
-  engine::World::reset();
-  engine::SceneManager::resetState();
-  ModulesTesting::RestoreDefaults();
+  tramble::testing::ResetProcess();
   engine::platform::Platform::install(std::make_unique<engine::platform::Platform>(""));
   engine::Application::setHeadless(true);
   engine::Random::seed(seed);
@@ -80,10 +78,7 @@ TerrainController* TrackGame::Track() {
 }
 
 void TrackGame::Stop() {
-  engine::World::reset();
-  engine::SceneManager::resetState();
-  engine::platform::Platform::install(nullptr);
+  tramble::testing::ResetProcess();
   engine::Application::setHeadless(false);
-  ModulesTesting::RestoreDefaults();
   g_data = nullptr;
 }
