@@ -3,7 +3,7 @@
 // removed pad lets go of what it held without touching the other pad.
 #include <gtest/gtest.h>
 
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/input/Input.h"
 
 namespace {
