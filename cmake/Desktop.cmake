@@ -11,10 +11,10 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/game/tramble.desktop.in ${TRAMBLE_DESKTO
 configure_file(${CMAKE_SOURCE_DIR}/dist/game/tramble.metainfo.xml.in
                ${TRAMBLE_DESKTOP_DIR}/${TRAMBLE_APP_ID}.metainfo.xml @ONLY)
 
-if(TARGET engine_render)
-  add_executable(tramble-icon
-    dist/icon/main.cpp dist/icon/IconArt.cpp dist/icon/IconRaster.cpp dist/icon/IconShape.cpp dist/icon/IconSvg.cpp)
-  target_link_libraries(tramble-icon PRIVATE tramble_options engine_render)
+if(TARGET engine_picture)
+  tramble_program(tramble-icon
+    SOURCES dist/icon/main.cpp dist/icon/IconArt.cpp dist/icon/IconRaster.cpp dist/icon/IconShape.cpp dist/icon/IconSvg.cpp
+    DEPS engine_picture)
   set(icon_sizes 16 24 32 48 64 128 256 512)
   set(icon_files ${TRAMBLE_DESKTOP_DIR}/icons/hicolor/scalable/apps/${TRAMBLE_APP_ID}.svg)
   foreach(size IN LISTS icon_sizes)

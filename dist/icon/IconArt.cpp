@@ -10,7 +10,7 @@ constexpr float kVanishX = 256;
 // lanes) at depth y between the horizon and the bottom edge.
 std::array<float, 2> Street(float u, float y) {
   const float t = (y - kHorizon) / (512 - kHorizon);  // 0 at the horizon, 1 at the bottom
-  const float halfLane = 30 + 110 * t;                  // a lane's half width there
+  const float halfLane = 30 + 110 * t;                // a lane's half width there
   return {kVanishX + u * 2 * halfLane, y};
 }
 
@@ -28,8 +28,8 @@ void Townhouses(std::vector<IconShape>& out) {
   for (const House* row : {left, right}) {
     for (int i = 0; i < 3; ++i) {
       const House& h = row[i];
-      out.push_back(IconShape::Polygon({{h.x, h.top}, {h.x + h.w, h.top}, {h.x + h.w, kHorizon + 4}, {h.x, kHorizon + 4}},
-                                       C::Hex(h.color)));
+      out.push_back(IconShape::Polygon(
+          {{h.x, h.top}, {h.x + h.w, h.top}, {h.x + h.w, kHorizon + 4}, {h.x, kHorizon + 4}}, C::Hex(h.color)));
       // A lit window or two, warm against the dusk.
       for (float wy = h.top + 18; wy < kHorizon - 24; wy += 34)
         out.push_back(IconShape::RoundedRect(h.x + h.w * 0.3f, wy, h.w * 0.4f, 16, 3, C::Hex(0xFFE6A6)));
@@ -40,17 +40,17 @@ void Townhouses(std::vector<IconShape>& out) {
 void Tram(std::vector<IconShape>& out) {
   // The front of a tram, straight on, in the middle lane.
   const float x = 170, y = 112, w = 172, h = 206;
-  out.push_back(IconShape::RoundedRect(x + 66, y - 34, 40, 36, 6, C::Hex(0x3A3F4B)));       // pantograph base
+  out.push_back(IconShape::RoundedRect(x + 66, y - 34, 40, 36, 6, C::Hex(0x3A3F4B)));  // pantograph base
   out.push_back(IconShape::Polygon({{x + 50, y - 44}, {x + 122, y - 44}, {x + 118, y - 36}, {x + 54, y - 36}},
-                                   C::Hex(0x3A3F4B)));                                        // its bow
+                                   C::Hex(0x3A3F4B)));  // its bow
   out.push_back(IconShape::RoundedRect(x, y, w, h, 34, C::Hex(0xD8352F)).Gradient(C::Hex(0xB0231F), y, y + h));
   out.push_back(IconShape::RoundedRect(x + 8, y + 118, w - 16, 30, 6, C::Hex(0xF5E9D0)));  // cream band
   out.push_back(IconShape::RoundedRect(x + 18, y + 20, w - 36, 88, 20, C::Hex(0x2B4C7E))
-                    .Gradient(C::Hex(0x7FB3E0), y + 20, y + 108));                            // windscreen
+                    .Gradient(C::Hex(0x7FB3E0), y + 20, y + 108));  // windscreen
   out.push_back(IconShape::Polygon({{x + 30, y + 98}, {x + 86, y + 30}, {x + 112, y + 30}, {x + 56, y + 98}},
-                                   C::Hex(0xFFFFFF, 0.25f)));                                 // glint
-  out.push_back(IconShape::RoundedRect(x + 56, y + 2, 60, 14, 4, C::Hex(0xFFD54A)));        // route board
-  out.push_back(IconShape::Circle(x + 34, y + 176, 14, C::Hex(0xFFF4C2)));                  // headlights
+                                   C::Hex(0xFFFFFF, 0.25f)));                         // glint
+  out.push_back(IconShape::RoundedRect(x + 56, y + 2, 60, 14, 4, C::Hex(0xFFD54A)));  // route board
+  out.push_back(IconShape::Circle(x + 34, y + 176, 14, C::Hex(0xFFF4C2)));            // headlights
   out.push_back(IconShape::Circle(x + w - 34, y + 176, 14, C::Hex(0xFFF4C2)));
   out.push_back(IconShape::RoundedRect(x + 20, y + h - 6, w - 40, 14, 4, C::Hex(0x2E2E36)));  // bumper
 }
@@ -72,7 +72,8 @@ IconShape IconArt::Tile() { return IconShape::RoundedRect(16, 16, 480, 480, 96, 
 
 std::vector<IconShape> IconArt::Shapes() {
   std::vector<IconShape> out;
-  out.push_back(IconShape::RoundedRect(0, 0, kSize, kSize, 0, C::Hex(0x2C3E8F)).Gradient(C::Hex(0xFFB067), 0, kHorizon));
+  out.push_back(
+      IconShape::RoundedRect(0, 0, kSize, kSize, 0, C::Hex(0x2C3E8F)).Gradient(C::Hex(0xFFB067), 0, kHorizon));
   out.push_back(IconShape::Circle(400, 200, 44, C::Hex(0xFFE3A1, 0.9f)));  // low sun
   Townhouses(out);
   out.push_back(IconShape::Polygon({{0, kHorizon}, {kSize, kHorizon}, {kSize, kSize}, {0, kSize}}, C::Hex(0x8A8F99)));

@@ -8,8 +8,8 @@
 namespace {
 
 struct Canvas {
-  int side;  // samples across
-  float scale;  // samples per design unit
+  int side;                 // samples across
+  float scale;              // samples per design unit
   std::vector<float> rgba;  // premultiplied
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "IconShape.h"
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 
 class IconRaster {
  public:

@@ -84,8 +84,7 @@ IconColor IconShape::ColorAt(float y) const {
 std::vector<std::array<float, 2>> IconShape::Outline() const {
   std::vector<std::array<float, 2>> out;
   switch (kind) {
-    case Kind::Polygon:
-      return points;
+    case Kind::Polygon: return points;
     case Kind::Circle:
       Arc(out, x, y, radius, 0, 2 * kPi, 96);
       out.pop_back();

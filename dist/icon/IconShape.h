@@ -15,10 +15,10 @@ struct IconColor {
 struct IconShape {
   enum class Kind { Polygon, Circle, RoundedRect };
   Kind kind = Kind::Polygon;
-  std::vector<std::array<float, 2>> points;  // Polygon
+  std::vector<std::array<float, 2>> points;      // Polygon
   float x = 0, y = 0, w = 0, h = 0, radius = 0;  // Circle: centre x, y and radius; RoundedRect: box and corner
-  IconColor top, bottom;  // the same for a plain fill
-  float gradientFrom = 0, gradientTo = 512;  // design y where the gradient runs
+  IconColor top, bottom;                         // the same for a plain fill
+  float gradientFrom = 0, gradientTo = 512;      // design y where the gradient runs
 
   static IconShape Polygon(std::vector<std::array<float, 2>> points, IconColor fill);
   static IconShape Circle(float cx, float cy, float r, IconColor fill);

@@ -16,7 +16,8 @@ std::string Number(float v) {
 std::string PolygonElement(const std::vector<std::array<float, 2>>& points) {
   std::ostringstream out;
   out << "<polygon points=\"";
-  for (std::size_t i = 0; i < points.size(); ++i) out << (i ? " " : "") << Number(points[i][0]) << "," << Number(points[i][1]);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    out << (i ? " " : "") << Number(points[i][0]) << "," << Number(points[i][1]);
   out << "\"";
   return out.str();
 }
@@ -27,14 +28,13 @@ std::string Element(const IconShape& s, const std::vector<std::array<float, 2>>&
   if (!s.Inside(tile)) return PolygonElement(s.ClippedOutline(tile));
   std::ostringstream out;
   switch (s.kind) {
-    case IconShape::Kind::Polygon:
-      return PolygonElement(s.points);
+    case IconShape::Kind::Polygon: return PolygonElement(s.points);
     case IconShape::Kind::Circle:
       out << "<circle cx=\"" << Number(s.x) << "\" cy=\"" << Number(s.y) << "\" r=\"" << Number(s.radius) << "\"";
       break;
     case IconShape::Kind::RoundedRect:
-      out << "<rect x=\"" << Number(s.x) << "\" y=\"" << Number(s.y) << "\" width=\"" << Number(s.w)
-          << "\" height=\"" << Number(s.h) << "\" rx=\"" << Number(s.radius) << "\"";
+      out << "<rect x=\"" << Number(s.x) << "\" y=\"" << Number(s.y) << "\" width=\"" << Number(s.w) << "\" height=\""
+          << Number(s.h) << "\" rx=\"" << Number(s.radius) << "\"";
       break;
   }
   return out.str();
@@ -56,8 +56,10 @@ std::string IconSvg::Document(const std::vector<IconShape>& shapes, const IconSh
     const std::string id = "g" + std::to_string(++gradients);
     defs << "    <linearGradient id=\"" << id << "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\""
          << Number(s.gradientFrom) << "\" x2=\"0\" y2=\"" << Number(s.gradientTo) << "\">\n"
-         << "      <stop offset=\"0\" stop-color=\"" << s.top.Svg() << "\"" << (s.top.a < 1 ? " stop-opacity=\"" + Number(s.top.a) + "\"" : "") << "/>\n"
-         << "      <stop offset=\"1\" stop-color=\"" << s.bottom.Svg() << "\"" << (s.bottom.a < 1 ? " stop-opacity=\"" + Number(s.bottom.a) + "\"" : "") << "/>\n"
+         << "      <stop offset=\"0\" stop-color=\"" << s.top.Svg() << "\""
+         << (s.top.a < 1 ? " stop-opacity=\"" + Number(s.top.a) + "\"" : "") << "/>\n"
+         << "      <stop offset=\"1\" stop-color=\"" << s.bottom.Svg() << "\""
+         << (s.bottom.a < 1 ? " stop-opacity=\"" + Number(s.bottom.a) + "\"" : "") << "/>\n"
          << "    </linearGradient>\n";
     body << "  " << Element(s, clip) << " fill=\"url(#" << id << ")\"/>\n";
   }

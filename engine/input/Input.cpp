@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Loop.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/PadState.h"
 
@@ -18,7 +19,6 @@ struct State {
   PadState pads;
   std::map<PadButton, Key> padKeys{{PadButton::Back, Key::Escape}};
   bool quit = false;
-  glm::ivec2 screen{480, 800};
   bool installed = false;
 };
 State& state() {
@@ -162,7 +162,7 @@ void Input::beginFrame() {
         pressKey(s, e.key, e.type == InputEvent::Type::KeyDown);
         break;
       case InputEvent::Type::WindowResized:
-        s.screen = {e.width, e.height};
+        Screen::setSize({e.width, e.height});
         break;
       case InputEvent::Type::WindowClosed:
         s.quit = true;
@@ -208,16 +208,14 @@ bool Input::getPadButtonDown(PadButton b) { return state().pads.pressed(b); }
 int Input::padCount() { return state().pads.count(); }
 const std::vector<InputEvent>& Input::frameEvents() { return state().frame; }
 bool Input::quitRequested() { return state().quit; }
-glm::ivec2 Input::screenSize() { return state().screen; }
-void Input::setScreenSize(int w, int h) { state().screen = {w, h}; }
+glm::ivec2 Input::screenSize() { return Screen::size(); }
+void Input::setScreenSize(int w, int h) { Screen::setSize({w, h}); }
 
 void Input::reset() {
   auto& s = state();
   bool installed = s.installed;
-  glm::ivec2 screen = s.screen;
   s = State{};
   s.installed = installed;
-  s.screen = screen;
 }
 
 }  // namespace engine
