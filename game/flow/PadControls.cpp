@@ -23,6 +23,14 @@ bool anyDown(std::initializer_list<PadButton> buttons) {
 
 bool running() { return Modules::statusGame == StatusGame::play && engine::Time::timeScale() != 0; }
 
+// The hero takes the pad's commands from the start sequence through flights
+// and bonus roads; on the menu, after a crash (the dialogs) and with time
+// stopped, the pad is for the buttons.
+bool steering() {
+  const StatusGame s = Modules::statusGame;
+  return engine::Time::timeScale() != 0 && s != StatusGame::menu && s != StatusGame::over && s != StatusGame::stop;
+}
+
 }  // namespace
 
 void PadControls::frame() {
@@ -30,7 +38,7 @@ void PadControls::frame() {
   steer();
   // Outside a run the pad walks the buttons of menus and dialogs instead,
   // and B is the back key there.
-  const bool menus = !running();
+  const bool menus = !steering();
   engine::PadNavigator::setEnabled(menus);
   if (menus)
     Input::setPadKey(PadButton::B, engine::Key::Escape);
@@ -67,6 +75,7 @@ void PadControls::steer() {
     if (running()) MainScreenHooks::pauseGame();
     return;
   }
+  if (!steering()) return;
   if (anyDown({PadButton::DpadLeft, PadButton::StickLeft})) page->SendSwipe("left", true);
   if (anyDown({PadButton::DpadRight, PadButton::StickRight})) page->SendSwipe("right", true);
   if (anyDown({PadButton::DpadUp, PadButton::StickUp, PadButton::A})) page->SendSwipe("up", true);
