@@ -17,6 +17,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "game/progression/SaveSettings.h"
@@ -81,6 +83,15 @@ int main(int argc, char** argv) {
   if (std::string saveErr = SaveSettings::Apply(); !saveErr.empty()) {
     std::fprintf(stderr, "tramble: %s\n", saveErr.c_str());
     return 2;
+  }
+  const auto dataFolder = engine::platform::DataFolder::current();
+  auto lock = engine::platform::DataFolderLock::acquire(dataFolder);
+  if (lock.heldElsewhere()) {
+    std::fprintf(stderr,
+                 "tramble: the game is already running with the data folder %s; close that game first, "
+                 "or give this one another folder with --data-dir\n",
+                 dataFolder.c_str());
+    return 1;
   }
   engine::platform::Platform::install(engine::platform::Platform::fromSettings());
 
