@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 // The steps of the load of every persisted value into the game-state record,
 // in the order ModulesSave::LoadDataSave runs them. An absent or unverified
 // value reads as its default.
@@ -22,5 +25,9 @@ class SaveDataLoader {
 
   // Fresh-install stock of keys: a new player starts with 10, as the
   // record's own default and the save-me dialog expect.
-  static constexpr const char* freshKeys = "10";
+  static constexpr int freshKeys = 10;
+  // The heroes and boards the game builds a template for; the first is the
+  // one a fresh install uses.
+  static inline const std::vector<std::string> heroCodes{"001"};
+  static inline const std::vector<std::string> boardCodes{"001"};
 };
