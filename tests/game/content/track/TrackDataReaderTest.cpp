@@ -143,13 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrackDataReader, NestingTooDeepRefusesTheFileByName) {
-  for (const std::string& open : {std::string("{\"other\": "), std::string("[")}) {
-    std::string deep = R"({"name": "D", "segments": [{"code": "D0", "objects": [{"barrier": "low", "other": )";
-    for (int i = 0; i < 200000; ++i) deep += open;
+  struct Nest {
+    const char* open;
+    const char* close;
+  };
+  for (const Nest& nest : {Nest{R"({"barrier": "low", "other": )", "}"}, Nest{"[", "]"}}) {
+    std::string deep = R"({"name": "D", "segments": [{"code": "D0", "objects": [)";
+    for (int i = 0; i < 200000; ++i) deep += nest.open;
+    deep += R"({"barrier": "low"})";
+    for (int i = 0; i < 200000; ++i) deep += nest.close;
+    deep += R"(]}], "sequence": ["D0"]})";
     engine::LogCapture log;
-    const TrackData data = TrackDataReader::ReadTexts(R"({"barriers": {"low": {"pass": "jump"}}, "themes": ["deep.json"]})",
-                                                      {{"deep.json", deep}});
-    EXPECT_TRUE(log.contains("deep.json nests objects and lists more than 32 deep")) << open;
+    const TrackData data = TrackDataReader::ReadTexts(
+        R"({"barriers": {"low": {"pass": "jump"}}, "themes": ["deep.json"]})", {{"deep.json", deep}});
+    EXPECT_TRUE(log.contains("deep.json nests objects and lists more than 32 deep")) << nest.open;
     ASSERT_EQ(data.themes.size(), 1u);
     EXPECT_EQ(data.themes[0].name, "Plain road");
   }
