@@ -35,7 +35,7 @@ StatusService::StatusService(ScoreStore &store, const OfferPool &pool, const Clo
 
 ServiceReply StatusService::Health()
 {
-    if (!store_.Ping())
+    if (counters_.writesFailing || !store_.Ping())
         return ServiceReply::Text(503, "unavailable");
     return ServiceReply::Text(200, "ok");
 }
@@ -45,7 +45,9 @@ ServiceReply StatusService::Page()
     long long day = clock_.DayNumber();
     auto uptime = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_);
     std::string rows;
-    rows += Row("store", store_.BackendName() + (store_.Ping() ? "" : " (unreachable)"));
+    rows += Row("store", store_.BackendName() + (!store_.Ping()            ? " (unreachable)"
+                                                 : counters_.writesFailing ? " (writes failing)"
+                                                                           : ""));
     rows += Row("uptime", std::to_string(uptime.count()) + " s");
     rows += Row("players", std::to_string(store_.CountPlayers()));
     rows += Row("pictures", std::to_string(store_.CountPictures()));
