@@ -43,8 +43,12 @@ std::vector<std::string> environment() {
 }
 
 void listSettings() {
-  for (const auto& e : engine::Settings::all())
-    std::printf("%s=%s    # %s [%s]\n", e.name.c_str(), e.value.c_str(), e.help.c_str(), e.source.c_str());
+  for (const auto& e : engine::Settings::all()) {
+    std::string range = engine::Settings::rangeText(e);
+    if (!range.empty()) range = "; " + range;
+    std::printf("%s=%s    # %s%s [%s]\n", e.name.c_str(), e.value.c_str(), e.help.c_str(), range.c_str(),
+                e.source.c_str());
+  }
 }
 
 bool displayAvailable() {
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> warnings;
   std::string err = engine::Settings::load({engine::Settings::defaultFilePath(), environment(), opt.sets}, &warnings);
   for (const auto& w : warnings) engine::log(w);
+  if (err.empty()) err = CheckGameSettingsAgainstContent();
   if (!err.empty()) {
     std::fprintf(stderr, "tramble: %s\n", err.c_str());
     return 2;
