@@ -26,7 +26,7 @@ BarrierKind ReadBarrier(const std::string& name, const TrackJson& j) {
   k.name = name;
   k.model = j.String("model", name);
   k.pass = ParsePass(j);
-  k.size = j.Vec3("size", k.size, {0.1, 60});
+  k.size = j.Vec3("size", k.size, {0.1, 240});
   k.bottom = j.Float("bottom", 0, {0, 20});
   if (std::string t = j.String("typeBarrier", "normal"); !TrackJson::ParseTypeBarrier(t, k.typeBarrier))
     j.Complain("unknown \"typeBarrier\" \"" + t + "\"; taken as \"normal\"");

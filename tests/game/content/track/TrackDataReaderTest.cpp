@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TrackData& d) { return Object(d).percent == 100; }},
         OutOfRange{"buildingSize", "|", ", \"buildingMax\": 1e9||", "look: \"buildingMax\" 1000000000.0 is outside 2 to 80",
                    [](const TrackData& d) { return d.themes.at(0).look.buildingMax == ThemeLook{}.buildingMax; }},
-        OutOfRange{"vehicleLength", "|, \"size\": [3, 4, 1e12]", "||", "\"size\" [3,4,1000000000000.0] has a number outside 0.1 to 60",
+        OutOfRange{"vehicleLength", "|, \"size\": [3, 4, 1e12]", "||", "\"size\" [3,4,1000000000000.0] has a number outside 0.1 to 240",
                    [](const TrackData& d) { return d.Barrier("van")->size == BarrierKind{}.size; }},
         OutOfRange{"barrierBottom", "|, \"bottom\": -1e300", "||", "\"bottom\" -1e+300 is outside 0 to 20",
                    [](const TrackData& d) { return d.Barrier("van")->bottom == 0; }},
