@@ -135,18 +135,4 @@ TEST_F(RunEnd, TheBackKeyOnTheResultsGoesHomeToTheMenu) {
   EXPECT_EQ(Modules::statusGame, StatusGame::menu) << "home waits for a tap";
 }
 
-TEST_F(RunEnd, HeadlessRunsReplayThroughTheResultsPage) {
-  engine::World::reset();
-  RunScene::SetUp();
-  Build(480, 800, true);
-  ASSERT_TRUE(RunUntil(playing, 300)) << "no one taps: it starts at once";
-  engine::GameObject* firstHero = Modules::mainCharacter.get();
-  ASSERT_TRUE(RunUntil(over, 600));
-  ASSERT_TRUE(RunUntil(BuyKeysShown, 600)) << "the offer runs out";
-  ASSERT_TRUE(RunUntil(ResultsShown, 300)) << "the demo gives up on keys";
-  ASSERT_TRUE(RunUntil(playing, 600)) << "and plays again from the results";
-  EXPECT_NE(Modules::mainCharacter.get(), firstHero);
-  EXPECT_EQ(Modules::totalKey, 10);
-}
-
 }  // namespace

@@ -9,12 +9,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/EffectUpScore.h"
-#include "game/state/ModulesTesting.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ class Results : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     engine::GameObject* game = engine::GameObject::create("containMainGame");
     main = engine::GameObject::create("MainCamera", &game->transform())->addComponent<MainProbe>();
     game->setActive(false);
@@ -56,7 +54,6 @@ class Results : public engine::testing::EngineTest {
     label = Text("Text", button);
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
 

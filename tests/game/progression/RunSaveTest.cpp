@@ -12,7 +12,6 @@ namespace {
 class RunSave : public testing_save::SaveStoreFixture {
  protected:
   void TearDown() override {
-    RunHooks::Clear();
     SaveStoreFixture::TearDown();
   }
 };

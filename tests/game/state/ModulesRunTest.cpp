@@ -8,11 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
 #include "game/state/RunHooks.h"
 
 namespace {
@@ -39,14 +38,10 @@ class RunLifecycle : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
-    RunHooks::Clear();
     RunHooks::saveKey = [this] { ++keySaves; };
     RunHooks::saveCoin = [this] { ++coinSaves; };
   }
   void TearDown() override {
-    RunHooks::Clear();
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
 

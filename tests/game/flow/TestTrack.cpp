@@ -1,4 +1,4 @@
-#include "game/content/testtrack/TestTrack.h"
+#include "TestTrack.h"
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
@@ -10,7 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
-#include "game/content/testtrack/TestTrackScroller.h"
+#include "TestTrackScroller.h"
 #include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
 

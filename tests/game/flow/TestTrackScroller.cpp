@@ -1,4 +1,4 @@
-#include "game/content/testtrack/TestTrackScroller.h"
+#include "TestTrackScroller.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

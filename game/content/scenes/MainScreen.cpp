@@ -1,18 +1,16 @@
-#include "game/content/testtrack/HeroRun.h"
+#include "game/content/scenes/MainScreen.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputArea.h"
-#include "engine/ui/Text.h"
 #include "game/content/chaser/ChaserConductor.h"
 #include "game/content/hero/HeroMax.h"
-#include "game/content/testtrack/CameraViewClips.h"
-#include "game/content/testtrack/TestTrack.h"
+#include "game/content/hero/HoverboardModel.h"
+#include "game/content/scenes/CameraViewClips.h"
+#include "game/content/scenes/SceneRefs.h"
 #include "game/flow/DesktopKeys.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/pending/MenuTap.h"
@@ -22,11 +20,16 @@
 using engine::GameObject;
 
 namespace {
-void registerHero() {
-  GameObject* max = BuildHeroMaxTemplate();
-  for (const ObjectRef& h : Modules::listHeroUse)
-    if (h.get() == max) return;
-  Modules::listHeroUse.emplace_back(max);
+void registerOnce(std::vector<ObjectRef>& list, GameObject* entry) {
+  for (const ObjectRef& e : list)
+    if (e.get() == entry) return;
+  list.emplace_back(entry);
+}
+
+// The heroes and boards on offer; the magnet sources go onto the boards listed here.
+void registerTemplates() {
+  registerOnce(Modules::listHeroUse, BuildHeroMaxTemplate());
+  registerOnce(Modules::listSkisUse, BuildHoverboardTemplate());
 }
 
 GameObject* cameraObject(GameObject* given) {
@@ -61,21 +64,10 @@ void addInputArea(PageMainGame& page, MenuTap& tap) {
   input->onRelease.addMethod(&page, "InputButtonUp");
 }
 
-// The overlays start hidden, so they are looked up among inactive objects too.
-ObjectRef named(const char* name) {
-  for (const auto& o : engine::World::current().objects())
-    if (!o->isTemplate() && !o->isPendingDestroy() && o->name() == name) return ObjectRef(o.get());
-  return {};
-}
-
-TextRef namedText(const char* name) {
-  ObjectRef o = named(name);
-  return o ? TextRef(o->getComponent<engine::Text>()) : TextRef();
-}
 }  // namespace
 
-GameObject* BuildHeroRun(GameObject* mainCamera) {
-  registerHero();
+GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
+  registerTemplates();
 
   GameObject* cam = cameraObject(mainCamera);
   if (!cam->getComponent<engine::Camera>()) cam->addComponent<engine::Camera>()->fieldOfView = 60;
@@ -84,16 +76,14 @@ GameObject* BuildHeroRun(GameObject* mainCamera) {
   auto* tap = cam->addComponent<MenuTap>();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();
-  page->containUIMenu = named("containUIMenu");
-  page->containUIPlay = named("containUIPlay");
-  page->parentCam = named("ParentCam");
+  page->containUIMenu = refs.containUIMenu;
+  page->containUIPlay = refs.containUIPlay;
+  page->parentCam = refs.parentCam;
   page->enemyLeft = BuildChaserTemplate();
   // Beside and behind Max on the menu, whistle ready.
   page->pointStartEnemyLeft = {-2.2f, 0, -2};
-  page->textNeedKeys = namedText("textNeedKeys");
-  page->textTotalKeySave = namedText("textTotalKeySave");
+  page->textNeedKeys = refs.textNeedKeys;
+  page->textTotalKeySave = refs.textTotalKeySave;
   addInputArea(*page, *tap);
-  // No one taps in a headless run: it starts at once.
-  if (engine::Application::headless()) Modules::autoTapPlay = true;
   return cam;
 }

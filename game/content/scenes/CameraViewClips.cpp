@@ -1,4 +1,4 @@
-#include "game/content/testtrack/CameraViewClips.h"
+#include "game/content/scenes/CameraViewClips.h"
 
 #include <memory>
 
