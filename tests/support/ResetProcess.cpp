@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Hook.h"
 #include "engine/core/Layers.h"
+#include "engine/core/MissedMessages.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
@@ -15,7 +16,6 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/SaveLoadData.h"
 #include "game/state/ListResourcesGame.h"
-#include "game/state/RunHooks.h"
 #include "tests/support/ModulesTesting.h"
 
 namespace tramble::testing {
@@ -37,11 +37,11 @@ void ResetEngine() {
   engine::Application::resetQuit();
   engine::HookRegistry::clearAll();
   engine::HookRegistry::forgetLogged();
+  engine::MissedMessages::forget();
 }
 
 void ResetGame() {
   ModulesTesting::RestoreDefaults();
-  RunHooks::Clear();
   ListResourcesGame::SetLanguageSink({});
   AllLanguages::listSupport.fill(true);
   AllLanguages::listIconLang.clear();

@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/resources/GameResources.h"
+#include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/SaveMeDialogs.h"
@@ -191,6 +192,7 @@ void BuildLoadingScene() {
 void BuildMainGameScene(const TrackData* track) {
   // The typed hooks for calls up the module graph are installed here, once,
   // before any component of the scene is created.
+  InstallGameHooks();
   SceneRefs& refs = SceneRefs::Main();
   refs = {};
   buildPages();

@@ -13,7 +13,7 @@
 #include "game/content/scenes/SceneRefs.h"
 #include "game/flow/DesktopKeys.h"
 #include "game/flow/PageMainGame.h"
-#include "game/flow/pending/MenuTap.h"
+#include "game/flow/TapToPlay.h"
 #include "game/hero/CameraController.h"
 #include "game/state/Modules.h"
 
@@ -51,7 +51,7 @@ void addFollower(GameObject& cam) {
 }
 
 // The lowest canvas, so every button and dialog above it keeps its presses.
-void addInputArea(PageMainGame& page, MenuTap& tap) {
+void addInputArea(PageMainGame& page, TapToPlay& tap) {
   GameObject* canvas = GameObject::create("HeroInputCanvas");
   canvas->setLayer(engine::Layers::UI);
   canvas->addComponent<engine::Canvas>()->sortOrder = -100;
@@ -73,7 +73,7 @@ GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
   if (!cam->getComponent<engine::Camera>()) cam->addComponent<engine::Camera>()->fieldOfView = 60;
   addFollower(*cam);
   cam->addComponent<DesktopKeys>();
-  auto* tap = cam->addComponent<MenuTap>();
+  auto* tap = cam->addComponent<TapToPlay>();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();
   page->containUIMenu = refs.containUIMenu;

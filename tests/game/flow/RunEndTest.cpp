@@ -7,11 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/effects/ChangeHeightFog.h"
 #include "game/flow/MessageSaveMe.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/HeroController.h"
+#include "game/localisation/AllLanguages.h"
 #include "game/progression/PageAchievement.h"
 #include "game/state/Modules.h"
 
@@ -100,6 +104,30 @@ TEST_F(RunEnd, TimeUpLeadsToBuyKeysWhereCancellingEndsOnTheResultsAndPlayStartsA
   EXPECT_EQ(Modules::timeSaveMe, 0);
 }
 
+// With no video to show, the double-coins offer says so on screen and stops
+// blinking; the message goes by itself.
+TEST_F(RunEnd, ARefusedDoubleCoinsVideoIsToldOnScreen) {
+  ASSERT_TRUE(TapToPlay());
+  Modules::coinPlayer = 37;
+  ASSERT_TRUE(RunUntil(over, 300));
+  ASSERT_TRUE(RunUntil(BuyKeysShown, 8 * 60));
+  Tap(Shown("ButtonCancel"));
+  ASSERT_TRUE(ResultsShown());
+  Frames(20);
+  Tap(Shown("DoubleCoin"));
+  ASSERT_NE(Shown("PanelToast"), nullptr) << "the refusal is visible";
+  EXPECT_EQ(TextOf("TextToast"), AllLanguages::no404[Modules::indexLanguage]);
+  EXPECT_EQ(Modules::totalCoin, 37);
+  PageAchievement* page = Results();
+  auto* image = page->doubleCoin->gameObject().getComponent<engine::Image>();
+  EXPECT_EQ(image->color, page->colorBlinkCoinA);
+  Frames(60);
+  EXPECT_EQ(image->color, page->colorBlinkCoinA) << "no more blinking";
+  Frames(120);
+  EXPECT_EQ(Shown("PanelToast"), nullptr) << "gone by itself";
+  EXPECT_TRUE(ResultsShown());
+}
+
 TEST_F(RunEnd, TooFewKeysOpenBuyKeysWithThePriceAndKeepTheKeys) {
   ASSERT_TRUE(TapToPlay());
   Modules::timeSaveMe = 2;  // the third crash of the run
@@ -133,6 +161,24 @@ TEST_F(RunEnd, TheBackKeyOnTheResultsGoesHomeToTheMenu) {
   EXPECT_TRUE(page->containUIMenu->activeSelf());
   Frames(120);
   EXPECT_EQ(Modules::statusGame, StatusGame::menu) << "home waits for a tap";
+}
+
+// Back at the menu the world has its ground-level look again, whatever a
+// flight left of the height fog, and the fog stays put until the next flight.
+TEST_F(RunEnd, GoingHomeBringsBackTheGroundLevelFog) {
+  auto* heightFog = page->gameObject().addComponent<ChangeHeightFog>();
+  CrashIntoSaveMe();
+  ASSERT_TRUE(RunUntil(BuyKeysShown, 3 * 60 + 10));
+  Tap(Shown("ButtonCancel"));
+  ASSERT_TRUE(ResultsShown());
+  engine::Fog& fog = engine::RenderSettings::global().fog;
+  fog.start = 4;
+  fog.end = 31;
+  Tap(Shown("ButtonGoHome"));
+  ASSERT_FALSE(ResultsShown());
+  EXPECT_FLOAT_EQ(fog.start, heightFog->fogOrigin[0]);
+  EXPECT_FLOAT_EQ(fog.end, heightFog->fogOrigin[1]);
+  EXPECT_FALSE(heightFog->isEnabled());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
+#include "engine/core/MissedMessages.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/screens/ResultsPage.h"
+#include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/scenes/MainScreen.h"
 #include "game/content/scenes/SceneRefs.h"
@@ -18,15 +21,11 @@
 #include "game/flow/PageMainGame.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/pending/PendingCall.h"
 #include "game/state/GameLayers.h"
 #include "game/state/Modules.h"
-#include "game/progression/SaveRunHooks.h"
-#include "game/state/RunHooks.h"
 
 void RunScene::SetUp() {
   EngineTest::SetUp();
-  PendingCall::Reset();
   DefineGameLayers();
   Modules::gameGuide = "NO";
 }
@@ -48,7 +47,7 @@ static engine::GameObject* Page(const char* name) {
 void RunScene::Build(int width, int height, bool headless) {
   engine::Input::setScreenSize(width, height);
   engine::Application::setHeadless(headless);
-  SaveRunHooks::Install();
+  InstallGameHooks();
   Modules::containMainGame = engine::GameObject::create("containMainGame");
   engine::GameObject* canvas = engine::GameObject::create("Canvas");
   canvas->addComponent<engine::Canvas>();

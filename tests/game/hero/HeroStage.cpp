@@ -5,14 +5,12 @@
 #include "engine/core/Loop.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/content/hero/HeroMax.h"
-#include "game/hero/pending/PendingCall.h"
 #include "game/state/GameLayers.h"
 #include "game/state/Modules.h"
 #include "game/track/BarrierInformation.h"
 
 void HeroStage::SetUp() {
   EngineTest::SetUp();
-  PendingCall::Reset();
   DefineGameLayers();
   Modules::gameGuide = "NO";
   Modules::distanceEnemy = 2;

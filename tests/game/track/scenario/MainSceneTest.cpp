@@ -10,6 +10,7 @@
 
 #include "TrackGame.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -213,6 +214,24 @@ TEST_F(MainScene, TheSkyTurnsTheFogFollowsFlightsAndFenceLampsSignal) {
     ASSERT_TRUE(l->myMesh);
     EXPECT_TRUE(l->lightRed && l->lightGreen && l->lightYellow);
   }
+}
+
+// The shipped scene fills every call up the module graph whose owner exists;
+// only the parts not built yet stay empty.
+TEST_F(MainScene, EveryUpwardCallWithAnOwnerIsWiredWhereTheSceneIsBuilt) {
+  engine::HookRegistry::clearAll();
+  TrackGame::StartWithLoading(kSeed);
+  for (const char* owned : {"ModulesSave.SaveKey", "ModulesSave.SaveCoin", "ModulesSave.SaveResumePoint",
+                            "TerrainController.GetPointRunTerrain", "HighItemsController.ResetAllItems",
+                            "HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
+                            "EnemyController.ReStart", "AdvertisingSystem.Toast"}) {
+    const engine::HookBase* hook = engine::HookRegistry::find(owned);
+    ASSERT_NE(hook, nullptr) << owned;
+    EXPECT_TRUE(hook->filled()) << owned;
+  }
+  const auto empty = engine::HookRegistry::names(true);
+  EXPECT_NE(std::find(empty.begin(), empty.end(), "AdvertisingSystem.Video"), empty.end())
+      << "no rewarded videos until the bridge exists";
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
-#include "game/flow/pending/MenuTap.h"
+#include "game/flow/TapToPlay.h"
 
 #include "engine/core/GameObject.h"
 #include "game/flow/PageMainGame.h"
 
-const engine::MethodTable* MenuTap::methods() const {
-  static const auto table = engine::MethodTable::of<MenuTap>({{"Press", &MenuTap::Press}});
+const engine::MethodTable* TapToPlay::methods() const {
+  static const auto table = engine::MethodTable::of<TapToPlay>({{"Press", &TapToPlay::Press}});
   return &table;
 }
 
-void MenuTap::frame() {
+void TapToPlay::frame() {
   if (Modules::statusGame != StatusGame::menu) tapped_ = false;
 }
 
-void MenuTap::Press() {
+void TapToPlay::Press() {
   PageMainGame* page = PageMainGame::Main();
   if (!page || tapped_ || Modules::statusGame != StatusGame::menu) return;
   if (page->containUIMenu && !page->containUIMenu->activeInHierarchy()) return;

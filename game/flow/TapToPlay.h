@@ -1,9 +1,9 @@
 #pragma once
-// Until the menu has its own tap-to-play area: a press anywhere on the menu
-// starts the run, once per visit of the menu.
+// The menu's tap-to-play area: a press anywhere on the menu starts the run,
+// once per visit of the menu.
 #include "engine/core/Component.h"
 
-class MenuTap : public engine::Component {
+class TapToPlay : public engine::Component {
  public:
   void Press();
   const engine::MethodTable* methods() const override;
