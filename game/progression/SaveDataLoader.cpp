@@ -10,7 +10,6 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/online/GetCountryPlayer.h"
 #include "game/progression/ModulesSave.h"
 #include "game/progression/SaveFormat.h"
 #include "game/progression/SaveLoadData.h"
@@ -131,7 +130,7 @@ void SaveDataLoader::ChooseLanguage() {
   Modules::autoCheckLang = ReadInt("SaveCheckLanguage", 1, 0, 1);
   if (Modules::autoCheckLang == 1) {
     auto language = engine::platform::Platform::current().device().systemLanguage();
-    int index = LanguageIndex(GetCountryPlayer::ToCountryCode(language));
+    int index = LanguageIndex(countryCodeOf(language));
     if (Supported(index)) {
       Modules::indexLanguage = index;
       Modules::autoCheckLang = 0;

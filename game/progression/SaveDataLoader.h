@@ -1,10 +1,13 @@
 #pragma once
-#include <string>
-#include <vector>
-
 // The steps of the load of every persisted value into the game-state record,
 // in the order ModulesSave::LoadDataSave runs them. An absent or unverified
 // value reads as its default.
+#include <string>
+#include <vector>
+
+#include "engine/core/Hook.h"
+#include "engine/platform/SystemLanguage.h"
+
 class SaveDataLoader {
  public:
   SaveDataLoader() = delete;
@@ -30,4 +33,10 @@ class SaveDataLoader {
   // one a fresh install uses.
   static inline const std::vector<std::string> heroCodes{"001"};
   static inline const std::vector<std::string> boardCodes{"001"};
+
+  // The country code of a device language ("FR"): the online part's table,
+  // which sits above the save store. Empty, no language is chosen from the
+  // device and the stored choice rules.
+  static inline engine::Hook<std::string(engine::platform::SystemLanguage)> countryCodeOf{
+      "GetCountryPlayer.ToCountryCode"};
 };

@@ -9,9 +9,9 @@ namespace services {
 // file no larger than the limit: a huge file or a pipe is refused by its
 // size or kind before a byte of it is read.
 class PictureFile {
-public:
-    // Empty on success (the bytes in `out`), else why the file was refused.
-    static std::string Read(const std::string &path, std::size_t maxBytes, std::string &out);
+ public:
+  // Empty on success (the bytes in `out`), else why the file was refused.
+  static std::string Read(const std::string& path, std::size_t maxBytes, std::string& out);
 };
 
-} // namespace services
+}  // namespace services

@@ -18,30 +18,30 @@ class ServiceApp;
 // limit, then answered. A request refused early has its connection closed
 // after the reply, so an unread body is never taken for a request of its own.
 class HttpExchange {
-public:
-    HttpExchange(ServiceApp &app, MHD_Connection *connection, const char *path, const char *method,
-                 const char *version, std::size_t maxBody);
+ public:
+  HttpExchange(ServiceApp& app, MHD_Connection* connection, const char* path, const char* method, const char* version,
+               std::size_t maxBody);
 
-    // False when the request is refused already (the refusal is then sent).
-    bool Screen();
-    // False when the body grows past the limit.
-    bool Take(const char *data, std::size_t size);
-    void Answer();
-    // Queues the reply; false when the connection is gone.
-    bool Send();
-    bool SendFailure();
+  // False when the request is refused already (the refusal is then sent).
+  bool Screen();
+  // False when the body grows past the limit.
+  bool Take(const char* data, std::size_t size);
+  void Answer();
+  // Queues the reply; false when the connection is gone.
+  bool Send();
+  bool SendFailure();
 
-private:
-    std::optional<ServiceReply> Malformed() const;
-    bool ReadBodyFields(FormFields &fields) const;
-    std::string Header(const char *name) const;
+ private:
+  std::optional<ServiceReply> Malformed() const;
+  bool ReadBodyFields(FormFields& fields) const;
+  std::string Header(const char* name) const;
 
-    ServiceApp &app_;
-    MHD_Connection *connection_;
-    std::string path_, method_, version_, client_, body_;
-    std::size_t maxBody_;
-    std::optional<ServiceReply> reply_;
-    bool early_ = false;
+  ServiceApp& app_;
+  MHD_Connection* connection_;
+  std::string path_, method_, version_, client_, body_;
+  std::size_t maxBody_;
+  std::optional<ServiceReply> reply_;
+  bool early_ = false;
 };
 
-} // namespace services
+}  // namespace services

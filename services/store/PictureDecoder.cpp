@@ -22,26 +22,22 @@ namespace {
 
 // The decoder pads a cut JPEG with blank data; a whole one ends with its
 // end-of-image marker.
-bool EndsLikeJpeg(const std::string &bytes)
-{
-    std::size_t end = bytes.find_last_not_of('\0');
-    return end != std::string::npos && end >= 1 && static_cast<unsigned char>(bytes[end - 1]) == 0xFF &&
-           static_cast<unsigned char>(bytes[end]) == 0xD9;
+bool EndsLikeJpeg(const std::string& bytes) {
+  std::size_t end = bytes.find_last_not_of('\0');
+  return end != std::string::npos && end >= 1 && static_cast<unsigned char>(bytes[end - 1]) == 0xFF &&
+         static_cast<unsigned char>(bytes[end]) == 0xD9;
 }
 
-} // namespace
+}  // namespace
 
-bool PictureDecoder::DecodesWhole(const std::string &bytes, const PictureInfo &info)
-{
-    if (info.contentType == "image/jpeg" && !EndsLikeJpeg(bytes))
-        return false;
-    int width = 0, height = 0, channels = 0;
-    stbi_uc *pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc *>(bytes.data()),
-                                            static_cast<int>(bytes.size()), &width, &height, &channels, 0);
-    if (!pixels)
-        return false;
-    stbi_image_free(pixels);
-    return width == info.width && height == info.height;
+bool PictureDecoder::DecodesWhole(const std::string& bytes, const PictureInfo& info) {
+  if (info.contentType == "image/jpeg" && !EndsLikeJpeg(bytes)) return false;
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &width, &height, &channels, 0);
+  if (!pixels) return false;
+  stbi_image_free(pixels);
+  return width == info.width && height == info.height;
 }
 
-} // namespace services
+}  // namespace services
