@@ -131,11 +131,18 @@ float CameraController::SideReach(glm::vec3 followed) const {
 // Height and depth keep their easing; sideways the camera may lag only so
 // far, and moves on with the followed object once it has.
 void CameraController::KeepInSideReach(glm::vec3& position, glm::vec3 target, glm::vec3 followed, float dt) {
-  const float reach = SideReach(followed);
+  // Measured from the hero even while the camera looks at something else
+  // (a gate's view point stands in the middle lane).
+  glm::vec3 kept = followed;
+  if (Modules::mainCharacter) {
+    kept = Modules::mainCharacter->transform().position();
+    target.x = kept.x + (target.x - followed.x);
+  }
+  const float reach = SideReach(kept);
   if (reach < 0 || std::abs(position.x - target.x) <= reach) return;
-  const float kept = target.x + std::copysign(reach, position.x - target.x);
-  if (dt > 0) velocityPoint.x = (kept - transform().position().x) / dt;
-  position.x = kept;
+  const float x = target.x + std::copysign(reach, position.x - target.x);
+  if (dt > 0) velocityPoint.x = (x - transform().position().x) / dt;
+  position.x = x;
 }
 
 void CameraController::Follow() {
