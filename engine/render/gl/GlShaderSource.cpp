@@ -68,8 +68,22 @@ const char* kMeshFragment =
     "#ifdef TEXTURED\n"
     "uniform sampler2D u_texture;\n"
     "#endif\n"
+    // Near the camera the surface dissolves in an ordered dither over the
+    // last half of u_nearFade and is gone nearer than that, so a piece that
+    // sweeps past the lens never fills the screen, and opaque drawing needs
+    // no sorting for it.
+    "#ifdef NEAR_FADE\n"
+    "uniform float u_nearFade;\n"
+    "const float kBayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,\n"
+    "                                   3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);\n"
+    "#endif\n"
     "out vec4 o_color;\n"
     "void main() {\n"
+    "#ifdef NEAR_FADE\n"
+    "  float keep = clamp((v_depth - 0.5 * u_nearFade) / (0.5 * u_nearFade), 0.0, 1.0);\n"
+    "  ivec2 cell = ivec2(mod(gl_FragCoord.xy, 4.0));\n"
+    "  if (keep < (kBayer[cell.x + cell.y * 4] + 0.5) / 16.0) discard;\n"
+    "#endif\n"
     "  vec4 c = v_color;\n"
     "#ifdef TEXTURED\n"
     "  c *= texture(u_texture, v_uv);\n"

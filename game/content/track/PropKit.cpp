@@ -127,6 +127,8 @@ void PropKit::Catenary(float z) {
   d.Box({0, 7.3f, z}, {18.4f, 0.05f, 0.05f}, look_.propDark);
 }
 
+// Strung high enough that the lanterns leave the top of the run view well
+// before they reach the camera (it runs at about 6 above the road).
 void PropKit::LanternString(float z, float height) {
   ModelKit d = parts_.Detail();
   ModelKit g = parts_.DetailGlow();

@@ -113,7 +113,7 @@ void Market(Context& c) {
     for (float z = -c.half + 2.5f; z < c.half; z += 5) c.props.Stall(side, side * 10.2f, z);
     c.buildings.Row(side, 13.5f, -c.half, c.half);
   }
-  for (float z = -c.half + 5; z < c.half; z += 10) c.props.LanternString(z, 8.5f);
+  for (float z = -c.half + 5; z < c.half; z += 10) c.props.LanternString(z, 11.5f);
 }
 
 void Alley(Context& c) {
@@ -122,7 +122,7 @@ void Alley(Context& c) {
     c.buildings.Row(side, 11.5f, -c.half, c.half, 1.2f);
     c.props.Kerbside(side, side * 9.4f, -c.half, c.half, 7);
   }
-  for (float z = -c.half + 4; z < c.half; z += 8) c.props.LanternString(z, 9);
+  for (float z = -c.half + 4; z < c.half; z += 8) c.props.LanternString(z, 12);
 }
 
 void Canal(Context& c) {
@@ -133,7 +133,7 @@ void Canal(Context& c) {
     Water(c, side, 10);
     c.buildings.Row(side, 24, -c.half, c.half, 1.1f);
   }
-  for (float z = -c.half + 5; z < c.half; z += 10) c.props.LanternString(z, 8);
+  for (float z = -c.half + 5; z < c.half; z += 10) c.props.LanternString(z, 11);
 }
 
 void Viaduct(Context& c) {

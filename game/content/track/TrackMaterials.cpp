@@ -2,8 +2,19 @@
 
 #include "engine/render/Material.h"
 
+namespace {
+// Gate beams, lanterns and wires overhead sweep past the camera in a run
+// (more so when it rises with a jump): they dissolve before they reach it
+// instead of filling the screen. The hero stays well beyond this.
+constexpr float kNearFade = 5;
+}  // namespace
+
 const std::shared_ptr<engine::Material>& TrackMaterials::Painted() {
-  static const auto m = engine::Material::lit({1, 1, 1, 1}, "TrackPainted");
+  static const auto m = [] {
+    auto p = engine::Material::lit({1, 1, 1, 1}, "TrackPainted");
+    p->setFloat("_NearFade", kNearFade);
+    return p;
+  }();
   return m;
 }
 
@@ -11,6 +22,7 @@ const std::shared_ptr<engine::Material>& TrackMaterials::Glowing() {
   static const auto m = [] {
     auto g = engine::Material::lit({1, 1, 1, 1}, "TrackGlowing");
     g->setFloat("_Emission", 1);
+    g->setFloat("_NearFade", kNearFade);
     return g;
   }();
   return m;
