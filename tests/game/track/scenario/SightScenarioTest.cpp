@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/track/TrackContent.h"
+#include "game/content/track/TrackDataReader.h"
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/track/EnemyController.h"
@@ -64,5 +65,91 @@ TEST_P(HeroInView, NeitherTheChaserNorTheCameraLosesHim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Track, HeroInView, ::testing::Values(0, 1, 2));
+
+}  // namespace
+
+namespace {
+
+// A straight road with one obstacle in the middle lane, which the hero runs
+// into when nobody steers.
+TrackData RoadWith(const std::string& barrier) {
+  const std::string theme = R"({"name": "Road", "segments": [
+      {"code": "R0"}, {"code": "R1", "objects": [{"barrier": ")" + barrier + R"(", "lane": 0, "z": 0}]},
+      {"code": "R2"}, {"code": "R3"}, {"code": "R4"}],
+    "sequence": ["R0", "R1", "R2", "R3", "R4"]})";
+  return TrackDataReader::ReadTexts(R"({
+      "values": {"numEditSpeed": 16},
+      "barriers": {
+        "hurdle": {"model": "hurdle", "pass": "jump", "size": [3.4, 1.1, 0.5], "typeFalling": "front"},
+        "banner": {"model": "banner", "pass": "roll", "size": [3.6, 1.6, 0.4], "bottom": 1.6, "typeFalling": "back"},
+        "tram": {"model": "tram", "pass": "roof", "size": [3.3, 4, 12], "typeFalling": "backScene"},
+        "tramComing": {"model": "tram", "pass": "block", "size": [3.3, 4, 12], "typeFalling": "front",
+                       "speedMove": -0.12, "horn": true}},
+      "themes": ["road.json"]})",
+                                    {{"road.json", theme}});
+}
+
+struct Death {
+  const char* barrier;
+  StatusHero state;
+};
+
+class ReadableDeath : public ::testing::TestWithParam<Death> {
+ protected:
+  void TearDown() override { TrackGame::Stop(); }
+};
+
+engine::Transform* FindDeep(engine::Transform& at, const std::string& name) {
+  for (std::size_t i = 0; i < at.childCount(); ++i) {
+    engine::Transform* c = at.child(i);
+    if (c->gameObject().name() == name) return c;
+    if (engine::Transform* deeper = FindDeep(*c, name)) return deeper;
+  }
+  return nullptr;
+}
+
+glm::vec3 BonePosition(const char* name) {
+  engine::Transform* t = FindDeep(Modules::mainCharacter->transform(), name);
+  EXPECT_NE(t, nullptr) << name;
+  return t ? t->position() : glm::vec3(0);
+}
+
+// Through the death and the pause before the save-me dialog the hero stays
+// in front of the camera, whole on the screen, no bigger than half of it,
+// never upside down, playing his death.
+TEST_P(ReadableDeath, KeepsTheHeroInFrontOfTheCamera) {
+  const TrackData data = RoadWith(GetParam().barrier);
+  TrackGame::StartOn(data, 7);
+  ASSERT_TRUE(TrackGame::RunUntilPlay());
+  for (int i = 0; i < 60 * 8 && Modules::statusGame == StatusGame::play; ++i) engine::Loop::runFrame(kFrame);
+  ASSERT_EQ(Modules::statusGame, StatusGame::over);
+  HeroController* hero = TrackGame::Hero();
+  EXPECT_EQ(hero->statusHero, GetParam().state);
+  float tallest = 0, nearest = 1e9f, lowestHead = 1e9f;
+  for (int frame = 0; frame < 60 * 2 && Modules::statusGame == StatusGame::over; ++frame) {
+    engine::Loop::runFrame(kFrame);
+    engine::Camera* cam = engine::Camera::main();
+    const glm::vec2 px = cam->pixelSize();
+    float top = -1e9f, bottom = 1e9f;
+    for (const HeroSight::Part& p : HeroSight::PartsOf(*Modules::mainCharacter)) {
+      const glm::vec3 s = cam->worldToScreenPoint(p.Centre());
+      EXPECT_TRUE(s.z > 0 && s.x >= 0 && s.x <= px.x && s.y >= 0 && s.y <= px.y) << "off the screen at " << frame;
+      nearest = std::min(nearest, s.z);
+      top = std::max(top, s.y);
+      bottom = std::min(bottom, s.y);
+    }
+    tallest = std::max(tallest, (top - bottom) / px.y);
+    const float feet = std::min(BonePosition("Foot.L").y, BonePosition("Foot.R").y);
+    lowestHead = std::min(lowestHead, BonePosition("Head").y - feet);
+  }
+  EXPECT_LT(tallest, 0.5f) << "thrown at the camera";
+  EXPECT_GT(nearest, 4.f);
+  EXPECT_GT(lowestHead, -0.3f) << "upside down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Track, ReadableDeath,
+                         ::testing::Values(Death{"hurdle", StatusHero::fallA}, Death{"banner", StatusHero::fallA},
+                                           Death{"tram", StatusHero::fallB}, Death{"tramComing", StatusHero::fallA}),
+                         [](const auto& info) { return std::string(info.param.barrier); });
 
 }  // namespace
