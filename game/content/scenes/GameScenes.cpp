@@ -170,7 +170,12 @@ void BuildLoadingScene() {
   TrackContent::BuildLoading(*loader, bar);
 }
 
+// A stumble or a puddle slows the world to this share of its speed for a
+// moment; it must never stop it.
+constexpr float kSpeedAfterStumble = 0.6f;
+
 void BuildMainGameScene(const TrackData* track) {
+  Modules::speedSlowCollider = kSpeedAfterStumble;
   buildPages();
   BuildResultsPage(*Modules::containAchievement);
   buildAtmosphere();
