@@ -182,7 +182,10 @@ void GlScenePass::drawBatch(const ViewPass& pass, const DrawBatch& batch, std::s
   const bool unlit = material.shading != Shading::Lit;
   api_.Uniform1f(program.uniform("u_emission"), unlit ? 1.f : material.getFloat("_Emission", 0.f));
   if (const float nearFade = material.getFloat("_NearFade", 0.f); nearFade > 0.f)
+  {
     api_.Uniform1f(program.uniform("u_nearFade"), nearFade);
+    api_.Uniform1f(program.uniform("u_nearFadeFloor"), material.getFloat("_NearFadeFloor", -1e9f));
+  }
   if (const Texture* texture = material.mainTexture()) {
     textures_.bind(*texture, frame_);
     api_.Uniform1f(program.uniform("u_flipV"), texture->gpuOnly() ? 1.f : 0.f);

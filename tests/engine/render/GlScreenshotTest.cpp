@@ -137,12 +137,13 @@ TEST_F(GlScreenshotTest, CameraIntoRenderTargetReadsBackItsClearColour) {
 }
 
 // A wall that sweeps up to the lens: a near-fading surface dissolves in a
-// dither over the last half of its distance and is gone nearer than that;
-// an ordinary one fills the frame.
+// dither over the last half of its distance and is gone nearer than that
+// (above its floor height); an ordinary one fills the frame.
 TEST_F(GlScreenshotTest, NearFadingSurfacesLeaveTheLensClear) {
-  auto wall = [&](float depth, float nearFade) {
+  auto wall = [&](float depth, float nearFade, float floor = -100) {
     auto material = Material::lit(Color::rgb255(220, 60, 50));
     if (nearFade > 0) material->setFloat("_NearFade", nearFade);
+    material->setFloat("_NearFadeFloor", floor);
     Renderer renderer(window_->backend());
     RenderSettings settings;
     settings.sky = Material::sky(Color::rgb255(40, 90, 240), Color::rgb255(40, 90, 240), Color::rgb255(40, 90, 240));
@@ -161,6 +162,7 @@ TEST_F(GlScreenshotTest, NearFadingSurfacesLeaveTheLensClear) {
   EXPECT_GT(wall(1.5f, 0), 0.95f) << "an ordinary surface fills the frame";
   EXPECT_GT(wall(6.f, 4.f), 0.95f) << "beyond its fade distance it is whole";
   EXPECT_LT(wall(1.5f, 4.f), 0.02f) << "nearer than half the distance it is gone";
+  EXPECT_GT(wall(1.5f, 4.f, 50), 0.95f) << "below its floor height it stays whole";
   const float half = wall(3.f, 4.f);
   EXPECT_GT(half, 0.3f) << "between, it dissolves";
   EXPECT_LT(half, 0.7f);
