@@ -29,6 +29,8 @@ engine::Text* Label(GameObject* o, float size, Color colour) {
   t->fontSize = size;
   t->alignment = engine::TextAnchor::MiddleCenter;
   t->color = colour;
+  t->outlineColor = Color::rgb255(22, 16, 34, 225);
+  t->outlineWidth = 2;
   return t;
 }
 
