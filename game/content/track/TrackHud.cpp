@@ -68,15 +68,6 @@ engine::Image* TrackHud::LoadingBar(GameObject& bar) {
   return image;
 }
 
-GameObject* TrackHud::LoadingCover(engine::Transform* canvas) {
-  GameObject* cover = GameObject::create("LoadingCover", canvas);
-  cover->setLayer(engine::Layers::UI);
-  Rect(*cover).stretch();
-  cover->addComponent<engine::Image>()->color = Color::rgb255(24, 18, 32);
-  cover->setActive(false);
-  return cover;
-}
-
 void TrackHud::BonusBanner(GameObject& banner) {
   if (banner.transform().childCount() >= 2) return;
   Rect(banner).place({0.5f, 0.68f}, {440, 170});
