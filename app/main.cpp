@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::setLogQuiet(opt.quiet);
+  engine::setLogVerbose(opt.verbose);
 
   defineAllSettings();
   std::vector<std::string> warnings;

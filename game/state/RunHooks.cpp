@@ -21,7 +21,7 @@ void RunHooks::Run(const std::function<void()>& hook, std::string_view operation
 void RunHooks::Missing(std::string_view operation) {
   if (logged().count(operation)) return;
   logged().emplace(operation);
-  engine::log("not built yet: ", operation);
+  engine::logDebug("not built yet: ", operation);
 }
 
 void RunHooks::Clear() {

@@ -15,7 +15,7 @@ std::set<std::string, std::less<>>& logged() {
 void PendingCall::Once(std::string_view operation) {
   if (logged().count(operation)) return;
   logged().emplace(operation);
-  engine::log("not built yet: ", operation);
+  engine::logDebug("not built yet: ", operation);
 }
 
 void PendingCall::Reset() { logged().clear(); }

@@ -8,7 +8,7 @@ namespace {
 void once(const char* operation) {
   static std::set<std::string> logged;
   if (!logged.insert(operation).second) return;
-  engine::log("not built yet: ", operation);
+  engine::logDebug("not built yet: ", operation);
 }
 }  // namespace
 

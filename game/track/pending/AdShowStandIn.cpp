@@ -6,5 +6,5 @@ void AdShowStandIn::AdLoadEnd() {
   static bool logged = false;
   if (logged) return;
   logged = true;
-  engine::log("AdShow.AdLoadEnd (stand-in): no advertising bridge yet");
+  engine::logDebug("AdShow.AdLoadEnd (stand-in): no advertising bridge yet");
 }
