@@ -136,24 +136,39 @@ void Canal(Context& c) {
   for (float z = -c.half + 5; z < c.half; z += 10) c.props.LanternString(z, 11);
 }
 
+// The bonus road in the sky: a golden deck on tall piers that sink into a
+// sea of cloud, more cloud drifting beside and below at every depth.
 void Viaduct(Context& c) {
   ModelKit body = c.parts.Body();
   const float L = c.segment.length;
   for (int side : {-1, 1}) {
     body.Box({side * 8.1f, 0.2f, 0}, {0.5f, 0.4f, L}, c.look.trim);
     body.Box({side * 8.1f, -0.9f, 0}, {0.7f, 1.6f, L}, c.look.curb);
+    body.Box({side * 8.1f, -1.8f, 0}, {1.1f, 0.3f, L}, Palette::Shade(c.look.rail, 0.9f));
   }
   for (float z = -c.half + 10; z < c.half; z += 20) {
-    body.Box({0, -8, z}, {3, 14, 3}, c.look.curb);
     body.Box({0, -1.6f, z}, {16, 1.2f, 3}, Palette::Shade(c.look.curb, 0.9f));
+    body.Box({0, -2.6f, z}, {5, 0.8f, 4}, c.look.rail);
+    body.Box({0, -24, z}, {3.2f, 42, 3.2f}, c.look.curb);
+    for (int side : {-1, 1}) body.Box({side * 4.5f, -3.4f, z}, {4.6f, 0.6f, 1.2f}, Palette::Shade(c.look.curb, 0.85f), {0, 0, side * 28.f});
   }
-  for (float z = -c.half + 4; z < c.half; z += 12) {
-    c.props.Cloud(c.random.Range(-30.f, -14.f), c.random.Range(-10.f, -4.f), z, c.random.Range(1.f, 2.f));
-    c.props.Cloud(c.random.Range(14.f, 30.f), c.random.Range(-10.f, -4.f), z + 6, c.random.Range(1.f, 2.f));
+  // The cloud sea the piers stand in, then banks beside the road at its
+  // height and puffs drifting above, so the eye finds depth everywhere.
+  for (float z = -c.half + 3; z < c.half; z += 7) {
+    c.props.Cloud(c.random.Range(-6.f, 6.f), c.random.Range(-22.f, -16.f), z, c.random.Range(2.2f, 3.2f));
+    for (int side : {-1, 1}) {
+      c.props.Cloud(side * c.random.Range(14.f, 34.f), c.random.Range(-14.f, -6.f), z + c.random.Range(-2.f, 2.f),
+                    c.random.Range(1.4f, 2.6f));
+      if (c.random.Chance(0.35f))
+        c.props.Cloud(side * c.random.Range(30.f, 60.f), c.random.Range(4.f, 14.f), z, c.random.Range(1.f, 2.f));
+    }
   }
   ModelKit glow = c.parts.DetailGlow();
   for (float z = -c.half + 2; z < c.half; z += 4)
-    for (int side : {-1, 1}) glow.Sphere({side * 8.1f, 0.55f, z}, 0.18f, c.look.propLight, 5);
+    for (int side : {-1, 1}) {
+      glow.Sphere({side * 8.1f, 0.55f, z}, 0.18f, c.look.propLight, 5);
+      glow.Box({side * 8.1f, -1.1f, z}, {0.75f, 0.12f, 0.5f}, c.look.propLight);
+    }
 }
 
 }  // namespace
