@@ -16,6 +16,7 @@
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/track/EnemyController.h"
+#include "game/track/TerrainController.h"
 
 namespace {
 
@@ -151,5 +152,52 @@ INSTANTIATE_TEST_SUITE_P(Track, ReadableDeath,
                          ::testing::Values(Death{"hurdle", StatusHero::fallA}, Death{"banner", StatusHero::fallA},
                                            Death{"tram", StatusHero::fallB}, Death{"tramComing", StatusHero::fallA}),
                          [](const auto& info) { return std::string(info.param.barrier); });
+
+}  // namespace
+
+namespace {
+
+// The planted foot's speed backwards against the road's: a run whose clip
+// does not keep up with the world slides its feet.
+class RunStride : public ::testing::TestWithParam<float> {
+ protected:
+  void TearDown() override { TrackGame::Stop(); }
+};
+
+TEST_P(RunStride, ThePlantedFootMovesWithTheRoad) {
+  const TrackData data = RoadWith("hurdle");
+  TrackGame::StartOn(data, 7);
+  ASSERT_TRUE(TrackGame::RunUntilPlay());
+  Modules::speedGame = GetParam();
+  const float road = TrackGame::Track()->numEditSpeed * Modules::speedGame;
+  engine::Loop::runSeconds(0.5f, kFrame);
+  engine::Transform* feet[2] = {FindDeep(Modules::mainCharacter->transform(), "Foot.L"),
+                                FindDeep(Modules::mainCharacter->transform(), "Foot.R")};
+  ASSERT_TRUE(feet[0] && feet[1]);
+  glm::vec3 last[2] = {feet[0]->position(), feet[1]->position()};
+  float planted = 0;
+  int samples = 0;
+  for (int frame = 0; frame < 60 && Modules::statusGame == StatusGame::play; ++frame) {
+    engine::Loop::runFrame(kFrame);
+    const glm::vec3 now[2] = {feet[0]->position(), feet[1]->position()};
+    const int low = now[0].y < now[1].y ? 0 : 1;
+    // The foot on the ground: the lower one, near the road, moving back.
+    const float back = -(now[low].z - last[low].z) / kFrame;
+    if (now[low].y < 0.2f && back > 0) {
+      planted += back;
+      ++samples;
+    }
+    last[0] = now[0];
+    last[1] = now[1];
+  }
+  ASSERT_GT(samples, 10);
+  const float ratio = planted / samples / road;
+  std::printf("road %.1f units/s: planted foot %.1f units/s (%.2f of the road)\n", road, planted / samples, ratio);
+  EXPECT_GT(ratio, 0.75f);
+  EXPECT_LT(ratio, 1.3f);
+}
+
+// The run's first speed, and its top (16 × 1.5 = 24 units/s).
+INSTANTIATE_TEST_SUITE_P(Track, RunStride, ::testing::Values(0.78f, 1.5f));
 
 }  // namespace
