@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/effects/RunEffectPanel.h"
 #include "game/track/CreatePoolTerrains.h"
-#include "game/track/pending/AdShowStandIn.h"
+#include "game/track/TrackUpHooks.h"
 
 const engine::MethodTable* LoadController::methods() const {
   static const auto table = engine::MethodTable::of<LoadController>({
@@ -51,5 +51,5 @@ void LoadController::CheckProgress() {
 void LoadController::NextScene() {
   cancelAllCalls();
   engine::SceneManager::loadSceneAsync(nameSceneLoad);
-  AdShowStandIn::AdLoadEnd();
+  TrackUpHooks::adLoadEnd();
 }
