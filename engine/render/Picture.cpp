@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/render/JpegCheck.h"
 #include "engine/render/RenderLog.h"
 
 namespace engine {
@@ -52,6 +53,9 @@ std::optional<Picture> Picture::decode(std::span<const std::uint8_t> bytes,
   if (bytes.size() > limits.maxBytes || bytes.size() > static_cast<std::size_t>(INT32_MAX))
     return refuse(std::to_string(bytes.size()) + " bytes is over the limit"), std::nullopt;
   if (!isPng(bytes) && !isJpeg(bytes)) return refuse("neither PNG nor JPEG"), std::nullopt;
+
+  if (isJpeg(bytes))
+    if (std::string why = JpegCheck::problem(bytes); !why.empty()) return refuse("broken JPEG (" + why + ")"), std::nullopt;
 
   const int length = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;

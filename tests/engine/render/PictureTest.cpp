@@ -72,6 +72,19 @@ std::vector<std::uint8_t> withIhdrSize(std::vector<std::uint8_t> png, std::uint3
   return png;
 }
 
+// The first Huffman table made to declare 510 codes: the decoder's arrays
+// hold 256, and a table past that is written beyond them.
+std::vector<std::uint8_t> withOverfullHuffmanTable(std::vector<std::uint8_t> jpeg) {
+  for (std::size_t i = 2; i + 21 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC4) {
+      jpeg[i + 5 + 14] = 255;  // counts follow the length and the class byte
+      jpeg[i + 5 + 15] = 255;
+      return jpeg;
+    }
+  ADD_FAILURE() << "no Huffman table in the encoded JPEG";
+  return jpeg;
+}
+
 struct Refusal {
   const char* name;
   std::vector<std::uint8_t> bytes;
@@ -95,6 +108,7 @@ TEST(PictureTest, BrokenOrOversizedPicturesAreRefusedWithAReason) {
       {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, {}, "neither PNG nor JPEG"},
       {"truncated png", truncated, {}, "broken"},
       {"garbled jpeg", garbledJpeg, {}, "refused"},
+      {"jpeg with an overfull Huffman table", withOverfullHuffmanTable(jpeg), {}, "Huffman table declares"},
       {"wider than allowed", png, small, "size limit"},
       {"more bytes than allowed", png, fewBytes, "over the limit"},
       {"header claims 5000 x 5000", withIhdrSize(png, 5000, 5000), {}, "size limit"},
