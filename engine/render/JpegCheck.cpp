@@ -7,6 +7,17 @@ constexpr std::uint8_t kStartOfScan = 0xDA, kEndOfImage = 0xD9, kHuffmanTable = 
 
 bool standalone(std::uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8); }
 
+// Coded data escapes 0xFF as FF 00 and carries restart markers; anything
+// else after 0xFF ends it.
+std::size_t afterScan(std::span<const std::uint8_t> b, std::size_t at) {
+  for (; at + 1 < b.size(); ++at) {
+    if (b[at] != 0xFF) continue;
+    const std::uint8_t next = b[at + 1];
+    if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) return at;
+  }
+  return b.size();
+}
+
 }  // namespace
 
 std::string JpegCheck::problem(std::span<const std::uint8_t> b) {
@@ -16,7 +27,7 @@ std::string JpegCheck::problem(std::span<const std::uint8_t> b) {
     while (at < b.size() && b[at] == 0xFF) ++at;  // fill bytes
     if (at >= b.size()) break;
     const std::uint8_t marker = b[at++];
-    if (marker == kStartOfScan || marker == kEndOfImage) return {};
+    if (marker == kEndOfImage) return {};
     if (standalone(marker)) continue;
     if (at + 2 > b.size()) break;
     const std::size_t length = std::size_t(b[at]) << 8 | b[at + 1];
@@ -25,6 +36,9 @@ std::string JpegCheck::problem(std::span<const std::uint8_t> b) {
       if (std::string why = huffmanTables(b.subspan(at + 2, length - 2)); !why.empty()) return why;
     }
     at += length;
+    // A progressive picture defines tables between its scans, so the walk
+    // goes on past each scan's coded data to the next real marker.
+    if (marker == kStartOfScan) at = afterScan(b, at);
   }
   return {};  // cut short: the decoder says so itself
 }

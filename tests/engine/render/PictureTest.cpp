@@ -85,6 +85,15 @@ std::vector<std::uint8_t> withOverfullHuffmanTable(std::vector<std::uint8_t> jpe
   return jpeg;
 }
 
+// The same table after the picture's scan, where the decoder still reads
+// tables (progressive pictures keep them between scans).
+std::vector<std::uint8_t> withOverfullHuffmanTableAfterTheScan(std::vector<std::uint8_t> jpeg) {
+  std::vector<std::uint8_t> table = {0xFF, 0xC4, 0x00, 19, 0x10};
+  for (int i = 0; i < 16; ++i) table.push_back(i < 14 ? 0 : 255);
+  jpeg.insert(jpeg.end() - 2, table.begin(), table.end());  // before the end-of-image marker
+  return jpeg;
+}
+
 struct Refusal {
   const char* name;
   std::vector<std::uint8_t> bytes;
@@ -109,6 +118,7 @@ TEST(PictureTest, BrokenOrOversizedPicturesAreRefusedWithAReason) {
       {"truncated png", truncated, {}, "broken"},
       {"garbled jpeg", garbledJpeg, {}, "refused"},
       {"jpeg with an overfull Huffman table", withOverfullHuffmanTable(jpeg), {}, "Huffman table declares"},
+      {"overfull Huffman table after the scan", withOverfullHuffmanTableAfterTheScan(jpeg), {}, "Huffman table declares"},
       {"wider than allowed", png, small, "size limit"},
       {"more bytes than allowed", png, fewBytes, "over the limit"},
       {"header claims 5000 x 5000", withIhdrSize(png, 5000, 5000), {}, "size limit"},
