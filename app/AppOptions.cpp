@@ -14,7 +14,8 @@ const char* AppUsage() {
   return "usage: tramble [options]\n"
          "  --headless           run without a window (also when no display is found)\n"
          "  --autoplay           let the demo player swipe (headless demo run)\n"
-         "  --seconds N          headless: run N seconds of game time, then report\n"
+         "  --seconds N          headless: run N seconds of game time, then report;\n"
+         "                       in a window: close after N seconds\n"
          "  --frames N           headless: run N frames; with --screenshot: capture frame N\n"
          "  --seed S             seed of the random source (runs repeat exactly)\n"
          "  --screenshot FILE    render a frame to a PNG file and exit\n"
@@ -22,6 +23,7 @@ const char* AppUsage() {
          "  --set NAME=VALUE     override a setting (see --list-settings)\n"
          "  --list-settings      print every setting with its value and exit\n"
          "  --quiet              no debug log on stderr\n"
+         "  --frame-report       in a window: print the boot and frame-time figures at the end\n"
          "  --help               this text\n";
 }
 
@@ -44,6 +46,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--list-settings") o.listSettings = true;
     else if (a == "--quiet") o.quiet = true;
+    else if (a == "--frame-report") o.frameReport = true;
     else if (a == "--seconds" || a == "--frames" || a == "--seed") {
       if (!value(v)) break;
       if (!number(v, n) || n < 0) {

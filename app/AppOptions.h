@@ -9,7 +9,8 @@ struct AppOptions {
   bool help = false;
   bool listSettings = false;
   bool quiet = false;
-  float seconds = -1;     // headless run length; negative: the default
+  bool frameReport = false;  // windowed: print boot and frame figures at the end
+  float seconds = -1;     // run length (game time headless, real time in a window); negative: the default
   int frames = -1;        // alternative to seconds; with --screenshot, the frame to capture
   std::uint64_t seed = 0;
   bool seedGiven = false;
