@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/render/JpegCheck.h"
+#include "engine/render/JpegDecoder.h"
 #include "engine/render/RenderLog.h"
 
 namespace engine {
@@ -54,8 +54,12 @@ std::optional<Picture> Picture::decode(std::span<const std::uint8_t> bytes,
     return refuse(std::to_string(bytes.size()) + " bytes is over the limit"), std::nullopt;
   if (!isPng(bytes) && !isJpeg(bytes)) return refuse("neither PNG nor JPEG"), std::nullopt;
 
-  if (isJpeg(bytes))
-    if (std::string why = JpegCheck::problem(bytes); !why.empty()) return refuse("broken JPEG (" + why + ")"), std::nullopt;
+  if (isJpeg(bytes)) {
+    std::string why;
+    auto jpeg = JpegDecoder::decode(bytes, limits, why);
+    if (!jpeg) return refuse("broken JPEG (" + why + ")"), std::nullopt;
+    return Picture(jpeg->width, jpeg->height, std::move(jpeg->rgba));
+  }
 
   const int length = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;

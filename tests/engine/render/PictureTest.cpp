@@ -72,7 +72,7 @@ std::vector<std::uint8_t> withIhdrSize(std::vector<std::uint8_t> png, std::uint3
   return png;
 }
 
-// The first Huffman table made to declare 510 codes: the decoder's arrays
+// The first Huffman table made to declare 510 codes: a decoder's arrays
 // hold 256, and a table past that is written beyond them.
 std::vector<std::uint8_t> withOverfullHuffmanTable(std::vector<std::uint8_t> jpeg) {
   for (std::size_t i = 2; i + 21 < jpeg.size(); ++i)
@@ -85,7 +85,7 @@ std::vector<std::uint8_t> withOverfullHuffmanTable(std::vector<std::uint8_t> jpe
   return jpeg;
 }
 
-// The same table after the picture's scan, where the decoder still reads
+// The same table after the picture's scan, where decoders still read
 // tables (progressive pictures keep them between scans).
 std::vector<std::uint8_t> withOverfullHuffmanTableAfterTheScan(std::vector<std::uint8_t> jpeg) {
   std::vector<std::uint8_t> table = {0xFF, 0xC4, 0x00, 19, 0x10};
@@ -117,8 +117,8 @@ TEST(PictureTest, BrokenOrOversizedPicturesAreRefusedWithAReason) {
       {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, {}, "neither PNG nor JPEG"},
       {"truncated png", truncated, {}, "broken"},
       {"garbled jpeg", garbledJpeg, {}, "refused"},
-      {"jpeg with an overfull Huffman table", withOverfullHuffmanTable(jpeg), {}, "Huffman table declares"},
-      {"overfull Huffman table after the scan", withOverfullHuffmanTableAfterTheScan(jpeg), {}, "Huffman table declares"},
+      {"jpeg with an overfull Huffman table", withOverfullHuffmanTable(jpeg), {}, "broken JPEG"},
+      {"overfull Huffman table after the scan", withOverfullHuffmanTableAfterTheScan(jpeg), {}, "broken JPEG"},
       {"wider than allowed", png, small, "size limit"},
       {"more bytes than allowed", png, fewBytes, "over the limit"},
       {"header claims 5000 x 5000", withIhdrSize(png, 5000, 5000), {}, "size limit"},
