@@ -23,7 +23,7 @@ const char* AppUsage() {
          "  --set NAME=VALUE     override a setting (see --list-settings)\n"
          "  --list-settings      print every setting with its value and exit\n"
          "  --quiet              no debug log on stderr\n"
-         "  --frame-report       in a window: print the boot and frame-time figures at the end\n"
+         "  --frame-report       print the boot figures (and in a window the frame times) at the end\n"
          "  --help               this text\n";
 }
 

@@ -134,10 +134,13 @@ int main(int argc, char** argv) {
     if (opt.frameReport) std::printf("%s", frameReport.Text().c_str());
   } else {
     int frames = opt.frames >= 0 ? opt.frames : static_cast<int>((opt.seconds >= 0 ? opt.seconds : 30.f) * 60.f + 0.5f);
-    HeadlessReport report = RunHeadless(frames);
+    HeadlessReport report = RunHeadless(frames, processStart);
     if (bot) report.extra = "  demo player:   " + std::to_string(bot->swipesMade) + " swipes, " +
                             std::to_string(bot->crashes) + " crashes\n";
     std::printf("%s", report.text().c_str());
+    if (opt.frameReport && report.menuWallSeconds >= 0)
+      std::printf("boot_to_menu: %.3f s\nboot_to_menu_game_time: %.3f s\n", report.menuWallSeconds,
+                  report.menuGameSeconds);
   }
   CloseGameWindow(window);
   // Scene objects go before the process's statics they are registered with.
