@@ -9,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/AutoPlayer.h"
 #include "app/FrameReport.h"
+#include "app/HeadlessDemo.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
 #include "engine/audio/Audio.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
 
   RegisterGameScenes();
   engine::SceneManager::loadScene(scenes::Loading);
+  // No one sits at a headless run: it plays itself from run to run.
+  if (headless) HeadlessDemo::Install();
   AutoPlayer* bot = nullptr;
   if (opt.autoplay) {
     engine::GameObject* o = engine::GameObject::create("AutoPlayer");

@@ -49,7 +49,8 @@ function(tramble_test name)
   tramble_test_pch()
   add_executable(${name} ${T_SOURCES})
   target_precompile_headers(${name} REUSE_FROM tramble_test_pch)
-  target_link_libraries(${name} PRIVATE tramble_options ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE tramble_options ${T_DEPS} tramble_test_support GTest::gtest GTest::gtest_main
+                                        GTest::gmock)
   # Test bodies are mostly assertion macros: optimising them doubles the
   # build for nothing. The code under test keeps the preset's level.
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")

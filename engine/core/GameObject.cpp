@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissedMessages.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -98,21 +99,33 @@ void GameObject::collectInChildren(std::vector<const GameObject*>& out, bool inc
   for (Transform* c : transform_->children()) c->gameObject().collectInChildren(out, includeInactive);
 }
 
-void GameObject::sendMessage(std::string_view method, const std::string& arg) {
+bool GameObject::deliverMessage(std::string_view method, const std::string& arg) {
+  bool answered = false;
   // Handlers may add components; walk by index.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (!c->pendingDestroy_) c->callMethod(method, arg);
+    if (!c->pendingDestroy_) answered |= c->callMethod(method, arg);
   }
+  return answered;
 }
 
-void GameObject::broadcastMessage(std::string_view method, const std::string& arg) {
+bool GameObject::sendMessage(std::string_view method, const std::string& arg) {
+  const bool answered = deliverMessage(method, arg);
+  if (!answered) MissedMessages::report(name(), method);
+  return answered;
+}
+
+bool GameObject::broadcastMessage(std::string_view method, const std::string& arg) {
   std::vector<const GameObject*> objs;
   collectInChildren(objs, false);
   std::vector<Ref<GameObject>> refs;
   for (const GameObject* o : objs) refs.emplace_back(const_cast<GameObject*>(o));
+  // Most of a tree has no handler; only a tree where nobody answers is a miss.
+  bool answered = false;
   for (auto& r : refs)
-    if (r) r->sendMessage(method, arg);
+    if (r) answered |= r->deliverMessage(method, arg);
+  if (!answered) MissedMessages::report(name(), method);
+  return answered;
 }
 
 void Destroy(GameObject* object, float delay) {

@@ -56,10 +56,12 @@ class GameObject : public Object {
   T* getComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Calls the named handler on every component of this object that has one.
-  void sendMessage(std::string_view method, const std::string& arg = {});
-  // The same on this object and every active descendant.
-  void broadcastMessage(std::string_view method, const std::string& arg = {});
+  // Calls the named handler on every component of this object that has one;
+  // false (and said once in the log) when none has.
+  bool sendMessage(std::string_view method, const std::string& arg = {});
+  // The same on this object and every active descendant; said once when no
+  // object of the tree answers.
+  bool broadcastMessage(std::string_view method, const std::string& arg = {});
 
  private:
   friend class World;
@@ -70,6 +72,7 @@ class GameObject : public Object {
   Component* attach(std::unique_ptr<Component> c, Component::Cloner cloner);
   void parentChanged();
   void collectInChildren(std::vector<const GameObject*>& out, bool includeInactive) const;
+  bool deliverMessage(std::string_view method, const std::string& arg);
 
   std::string name_;
   int layer_ = 0;

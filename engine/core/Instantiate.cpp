@@ -1,42 +1,28 @@
 #include "engine/core/Instantiate.h"
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/CopyMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
-namespace detail {
-thread_local bool cloneSessionActive = false;
-namespace {
-thread_local std::vector<std::shared_ptr<Slot>*>* copiedRefs = nullptr;
-}
-void recordCopiedRef(std::shared_ptr<Slot>* where) {
-  if (copiedRefs) copiedRefs->push_back(where);
-}
-}  // namespace detail
 
 struct Placement {
   glm::vec3 position;
   glm::vec3 euler;
 };
 
-// Copies a tree in two passes: first every object and component (copied
-// handles record where they live), then the handles that point into the
-// source tree are pointed at the copy.
+// Copies a tree in two passes. The first makes every object and reserves an
+// identity for every component, so the map from source to copy is complete
+// before anything is copied; the second copies the components, and each
+// handle they copy points into the copy as it is made (see CopyMap).
 class TreeCopier {
  public:
   GameObject* run(const GameObject& src, Transform* parent, std::optional<Placement> place) {
-    detail::copiedRefs = &refs_;
-    GameObject* root = copy(src);
-    detail::copiedRefs = nullptr;
-    for (std::shared_ptr<Slot>* r : refs_) {
-      if (!*r) continue;
-      auto it = map_.find(r->get());
-      if (it != map_.end()) *r = it->second;
-    }
+    GameObject* root = build(src);
+    copyComponents();
     root->name_ += "(Clone)";
     bool tmpl = parent && parent->gameObject().template_;
     if (parent) {
@@ -57,37 +43,47 @@ class TreeCopier {
   }
 
  private:
-  GameObject* copy(const GameObject& src) {
+  struct PendingCopy {
+    const Component* source;
+    GameObject* owner;
+  };
+
+  GameObject* build(const GameObject& src) {
     GameObject* obj = GameObject::createTemplate(src.name_);  // no hooks while building
     obj->layer_ = src.layer_;
     obj->tag = src.tag;
     obj->activeSelf_ = src.activeSelf_;
     made_.push_back(obj);
-    map_[src.slot().get()] = obj->slot();
+    map_.add(src.slot().get(), obj->slot());
     const Transform& st = *src.transform_;
     Transform& t = *obj->transform_;
     t.localPosition_ = st.localPosition_;
     t.localRotation_ = st.localRotation_;
     t.localScale_ = st.localScale_;
     t.touch();
-    map_[st.slot().get()] = t.slot();
+    map_.add(st.slot().get(), t.slot());
     for (std::size_t i = 1; i < src.components_.size(); ++i) {
       const Component& c = *src.components_[i];
       if (c.pendingDestroy_) continue;
-      detail::cloneSessionActive = true;
-      std::unique_ptr<Component> cc = c.cloner_(c);
-      detail::cloneSessionActive = false;
-      cc->owner_ = obj;
-      cc->cloner_ = c.cloner_;
-      map_[c.slot().get()] = cc->slot();
-      obj->components_.push_back(std::move(cc));
+      map_.reserve(c.slot().get(), Object::reserveIdentity());
+      pending_.push_back({&c, obj});
     }
     for (Transform* child : st.children_) {
-      GameObject* co = copy(child->gameObject());
+      GameObject* co = build(child->gameObject());
       co->transform_->parent_ = obj->transform_;
       obj->transform_->children_.push_back(co->transform_);
     }
     return obj;
+  }
+
+  void copyComponents() {
+    CopyMap::Scope scope(map_);
+    for (const PendingCopy& p : pending_) {
+      std::unique_ptr<Component> cc = p.source->cloner_(*p.source);
+      cc->owner_ = p.owner;
+      cc->cloner_ = p.source->cloner_;
+      p.owner->components_.push_back(std::move(cc));
+    }
   }
 
   void wake() {
@@ -105,9 +101,9 @@ class TreeCopier {
     }
   }
 
-  std::unordered_map<const Slot*, std::shared_ptr<Slot>> map_;
+  CopyMap map_;
   std::vector<GameObject*> made_;
-  std::vector<std::shared_ptr<Slot>*> refs_;
+  std::vector<PendingCopy> pending_;
 };
 
 GameObject* Instantiate(const GameObject& source, Transform* parent) {

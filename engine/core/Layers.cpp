@@ -6,16 +6,18 @@
 
 namespace engine {
 namespace {
+std::array<std::string, 32> builtIn() {
+  std::array<std::string, 32> a;
+  a[0] = "Default";
+  a[1] = "TransparentFX";
+  a[2] = "Ignore Raycast";
+  a[4] = "Water";
+  a[5] = "UI";
+  return a;
+}
+
 std::array<std::string, 32>& names() {
-  static std::array<std::string, 32> n = [] {
-    std::array<std::string, 32> a;
-    a[0] = "Default";
-    a[1] = "TransparentFX";
-    a[2] = "Ignore Raycast";
-    a[4] = "Water";
-    a[5] = "UI";
-    return a;
-  }();
+  static std::array<std::string, 32> n = builtIn();
   return n;
 }
 }  // namespace
@@ -27,6 +29,8 @@ void Layers::define(int index, std::string name) {
   }
   names()[index] = std::move(name);
 }
+
+void Layers::reset() { names() = builtIn(); }
 
 int Layers::nameToLayer(std::string_view name) {
   for (int i = 0; i < 32; ++i)

@@ -15,6 +15,8 @@ class Layers {
 
   // Gives a free index a name (the game names its own layers at boot).
   static void define(int index, std::string name);
+  // Back to the built-in names only (tests start from here).
+  static void reset();
   // -1 for an unknown name.
   static int nameToLayer(std::string_view name);
   static std::string layerToName(int index);

@@ -1,19 +1,15 @@
 #pragma once
 // Weak handle to a scene object or a component. Reads empty once the target
-// is destroyed. Copying a tree with Instantiate rewrites every handle inside
-// the copy that points into the source tree (see Instantiate.cpp).
+// is destroyed. While Instantiate copies a tree, a handle copied (or copy-
+// assigned) into the copy that points into the source tree points at the
+// copy's counterpart instead (see CopyMap.h).
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/CopyMap.h"
 #include "engine/core/Object.h"
 
 namespace engine {
-namespace detail {
-// Set while Instantiate copies components: copied handles record where they
-// live so the copy can be remapped once the whole tree exists.
-void recordCopiedRef(std::shared_ptr<Slot>* where);
-extern thread_local bool cloneSessionActive;
-}  // namespace detail
 
 template <class T>
 class Ref {
@@ -24,14 +20,13 @@ class Ref {
     if (target) slot_ = static_cast<const Object*>(target)->slot();
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : slot_(other.slot()) {
-    if (detail::cloneSessionActive) detail::recordCopiedRef(&slot_);
-  }
-  Ref(const Ref& other) : slot_(other.slot_) {
-    if (detail::cloneSessionActive) detail::recordCopiedRef(&slot_);
-  }
+  Ref(const Ref<U>& other) : slot_(CopyMap::repointed(other.slot())) {}
+  Ref(const Ref& other) : slot_(CopyMap::repointed(other.slot_)) {}
   Ref(Ref&& other) noexcept = default;
-  Ref& operator=(const Ref& other) = default;
+  Ref& operator=(const Ref& other) {
+    slot_ = CopyMap::repointed(other.slot_);
+    return *this;
+  }
   Ref& operator=(Ref&& other) noexcept = default;
   Ref& operator=(T* target) { return *this = Ref(target); }
 

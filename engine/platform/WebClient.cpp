@@ -183,6 +183,11 @@ void WebClient::deliverFinished() {
 
 std::size_t WebClient::pending() const { return impl_->inFlight; }
 
+std::size_t WebClient::finishedWaiting() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->outbox.size();
+}
+
 const WebLimits& WebClient::limits() const { return impl_->limits; }
 
 }  // namespace engine::platform

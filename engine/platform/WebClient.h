@@ -28,6 +28,8 @@ class WebClient {
   void deliverFinished();
   // Requests started and not yet handed over.
   std::size_t pending() const;
+  // Requests the worker has finished that wait for `deliverFinished`.
+  std::size_t finishedWaiting() const;
   const WebLimits& limits() const;
 
  private:

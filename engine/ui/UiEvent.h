@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/MissedMessages.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
@@ -35,7 +36,8 @@ public:
         if (methods.empty()) return;
         const std::string text = argumentText(args...);
         for (const auto& m : methods)
-            if (Component* target = m.target.get()) target->callMethod(m.method, text);
+            if (Component* target = m.target.get(); target && !target->callMethod(m.method, text))
+                MissedMessages::report(*target, m.method);
     }
 
 private:

@@ -34,3 +34,10 @@ void ChangeHeightFog::ResetValue() {
   fog.end = fogOrigin[1];
   if (matBGFakeCity) matBGFakeCity->setColor("_Color", colorOrigin);
 }
+
+void ChangeHeightFog::ResetOn(engine::GameObject& camera) {
+  auto* fog = camera.getComponent<ChangeHeightFog>();
+  if (!fog) return;
+  fog->ResetValue();
+  fog->setEnabled(false);
+}

@@ -9,6 +9,7 @@
 #include "game/state/Modules.h"
 
 namespace engine {
+class GameObject;
 class Material;
 }
 
@@ -21,6 +22,9 @@ class ChangeHeightFog : public engine::Component {
   engine::Color colorOrigin{1, 1, 1, 1};
 
   void ResetValue();
+  // Ground-level look again and the fog left alone until the next flight, for
+  // the fog component on `camera` (if it has one).
+  static void ResetOn(engine::GameObject& camera);
 
   const engine::MethodTable* methods() const override;
 

@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/PageMainGame.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/progression/pending/BridgePending.h"
+#include "game/progression/BridgeHooks.h"
+#include "game/state/LifecycleHooks.h"
 #include "game/state/Modules.h"
 #include "game/state/RevivePrice.h"
 
@@ -17,7 +18,7 @@ const engine::MethodTable* MessageBuyKeys::methods() const {
 }
 
 void MessageBuyKeys::StartShowMessage() {
-  BridgePending::AdCom();
+  LifecycleHooks::adCom();
   PageMainGame* page = PageMainGame::Main();
   if (!page) return;
   page->UpdateNeedKeys(RevivePrice::Keys(Modules::timeSaveMe));
@@ -27,10 +28,10 @@ void MessageBuyKeys::StartShowMessage() {
 void MessageBuyKeys::ButtonApply() {
   // The answer may come after the dialog has gone.
   engine::Ref<MessageBuyKeys> self = this;
-  BridgePending::ShowVideo("apply", [self](bool watched) {
+  BridgeHooks::ShowVideo("apply", [self](bool watched) {
     if (!self) return;
     if (!watched) {
-      BridgePending::Toast(AllLanguages::no404[Modules::indexLanguage]);
+      BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
       return;
     }
     Modules::HandleRebornWin();

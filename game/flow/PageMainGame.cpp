@@ -8,18 +8,27 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "game/flow/FlowRunHooks.h"
+#include "engine/core/Log.h"
+#include "game/effects/ChangeHeightFog.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/flow/SwipeSensitivity.h"
-#include "game/flow/pending/MenuPending.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/ShadowFixed.h"
-#include "game/hero/pending/ScreensPending.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/track/EnemyController.h"
 #include "game/track/TerrainController.h"
 
 namespace {
+// The track controller sits on the main camera next to this page; a scene
+// built without one (a tool, a test) keeps its own track.
+void sayNoTerrainController() {
+  static bool said = false;
+  if (!said) engine::log("no TerrainController on the main camera: the track is not reset");
+  said = true;
+}
+
 // A straight-line step towards a target, landing on it once within reach.
 glm::vec3 stepTowards(glm::vec3 from, glm::vec3 to, float step) {
   const glm::vec3 d = to - from;
@@ -66,7 +75,6 @@ const engine::MethodTable* PageMainGame::methods() const {
 void PageMainGame::created() {
   if (gameObject().isTemplate()) return;
   mainSlot() = this;
-  FlowRunHooks::Install();
   originSwipeDistY = minSwipeDistY;
   originSwipeDistX = minSwipeDistX;
   UpdateValueSensitivity();
@@ -103,7 +111,7 @@ void PageMainGame::InputButtonDown() {
   const float limit = kDoubleTapRadius * screen().x / Modules::KTCScenes[0];
   if (glm::distance(oldTap, p) > limit) {
     oldTap = p;
-    // The press is kept for one window; an older pending forget must not cut it short.
+    // The press is kept for one window; an older scheduled forget must not cut it short.
     cancelCall("ResetDoubleTap");
     callLater("ResetDoubleTap", kDoubleTapSeconds);
   } else {
@@ -223,9 +231,10 @@ void PageMainGame::BeginRun() {
   if (HeroController* hero = Hero()) hero->transform().setPosition(pointHeroTarget);
   Modules::statusGame = StatusGame::play;
   setActive(containUIPlay, true);
-  MenuPending::CreateButtonItemBuys();
+  MainScreenHooks::createButtonItemBuys();
+  Modules::SetAllowHoverbike(false);
   SetupCharacterPlay();
-  MenuPending::CheckAvatarEnemy();
+  MainScreenHooks::checkAvatarEnemy();
   setActive(Modules::panelMissions, false);
   setActive(Modules::panelChallenge, false);
   StartTutorial();
@@ -241,7 +250,7 @@ void PageMainGame::SetupCharacterPlay() {
 
 void PageMainGame::StartTutorial() {
   if (Modules::gameGuide != "YES") {
-    ScreensPending::ShowMissionsChallenge();
+    RunUpHooks::showMissionsChallenge();
     return;
   }
   if (Modules::startViewOnline) {
@@ -259,7 +268,7 @@ void PageMainGame::StartTutorial() {
 }
 
 void PageMainGame::ResetGame() {
-  ScreensPending::ButtonStopRecord();
+  RunUpHooks::buttonStopRecord();
   setActive(containUIMenu, true);
   setActive(containUIPlay, false);
   if (Modules::textCoinPlay) Modules::textCoinPlay->text = "0";
@@ -270,14 +279,14 @@ void PageMainGame::ResetGame() {
   for (const ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
                                 &Modules::containHighScore, &Modules::containOpenBox})
     setActive(*page, false);
-  MenuPending::ShowMissionDialogs();
+  MainScreenHooks::showMissionDialogs();
   Modules::ResetGame();
   if (auto* terrain = gameObject().getComponent<TerrainController>())
     terrain->ResetTerrain();
   else
-    MenuPending::ResetTerrain();
+    sayNoTerrainController();
   if (CameraController* cam = gameObject().getComponent<CameraController>()) cam->CallStart();
-  ScreensPending::ResetHeightFog();
+  ChangeHeightFog::ResetOn(gameObject());
   mesAniStart = false;
   CreateCharacters();
   CheckTapNow();
@@ -304,7 +313,7 @@ void PageMainGame::CreateCharacters() {
     hero->transform().setPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
     auto* controller = hero->getComponent<HeroController>();
     controller->CallAniMenu(controller->aniActionMenu, 1, true);
-    MenuPending::AttachSkis(*controller);
+    MainScreenHooks::attachSkis(*controller);
   }
   CreateEnemyLeft(parent);
 }

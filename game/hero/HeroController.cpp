@@ -11,9 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/ShadowFixed.h"
-#include "game/hero/pending/PowerUpsPending.h"
-#include "game/hero/pending/RacePending.h"
-#include "game/hero/pending/ScreensPending.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/BonusRoadDown.h"
 
@@ -56,11 +54,11 @@ void HeroController::frame() {
   RunMoveHero();
   RunJumpHero();
   RunBackHero();
-  PowerUpsPending::RunFlyBalloon(*this);
+  RunUpHooks::runFlyBalloon(*this);
   if (engine::Rigidbody* body = Body(); body && body->isSleeping()) body->wakeUp();
   if (Modules::statusGame != StatusGame::play) return;
   if (Modules::useBonus && transform().position().y < -5) {
-    PowerUpsPending::SetDownBonusRoad(*this, 0);
+    RunUpHooks::setDownBonusRoad(*this, 0);
     return;
   }
   CheckLostTrack();
@@ -70,7 +68,7 @@ bool HeroController::CheckLostTrack() {
   const glm::vec3 p = transform().position();
   if (p.y >= kLostBelow && p.x <= kLostSideways && p.x >= -kLostSideways) return false;
   Modules::startViewOnline = false;
-  RacePending::ResetRoom();
+  RunUpHooks::resetRoom();
   Modules::statusGame = StatusGame::over;
   Modules::HandleGameOver();
   return true;
@@ -122,7 +120,7 @@ void HeroController::SetupShowMenu(int indexValue) {
     if (auto* shadow = gameObject().getComponent<ShadowFixed>()) engine::Destroy(shadow);
 }
 
-void HeroController::DestroyBalloon() { PowerUpsPending::DestroyBalloon(*this); }
+void HeroController::DestroyBalloon() { RunUpHooks::destroyBalloon(*this); }
 
 // --- Body ---------------------------------------------------------------
 
@@ -194,7 +192,7 @@ void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Module
 
 void HeroController::RemoveGuide() {
   if (Modules::panelGameGuide) Modules::panelGameGuide->setActive(false);
-  ScreensPending::ShowMissionsChallenge();
+  RunUpHooks::showMissionsChallenge();
 }
 
 // --- Contacts from the physics -------------------------------------------

@@ -159,6 +159,8 @@ class HeroController : public engine::Component, public HeroClipSet {
   void SetBackObjectFollow();
   void ShowPanelCrack();
   void DestroyBalloon();
+  // A pick-up takes effect: coins and keys counted, power-ups handed on.
+  void Collect(TypeItems type, float pointX);
 
   // Clips.
   void CallAniNew(const HeroClip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,

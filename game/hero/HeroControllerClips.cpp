@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/hero/HeroClipChoice.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/pending/PowerUpsPending.h"
+#include "game/hero/RunUpHooks.h"
 
 namespace {
 constexpr float kNoLimit = -1;
@@ -66,7 +66,7 @@ void HeroController::ReturnRunBasic() {
           Modules::statusGame = StatusGame::play;
         } else {
           CallAniNew(aniDriver, TypeAniRun::balloonDriver, true, 1, 0, Modules::maxSpeedAni);
-          PowerUpsPending::FlyBalloon(*this);
+          RunUpHooks::flyBalloon(*this);
         }
       }
       break;

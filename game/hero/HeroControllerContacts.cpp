@@ -5,20 +5,19 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/effects/ChangeHeightFog.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/ClearAround.h"
 #include "game/hero/ContactClassifier.h"
 #include "game/hero/HoverboardRideTimer.h"
 #include "game/hero/PlaySparksSkis.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/pending/PowerUpsPending.h"
-#include "game/hero/pending/RacePending.h"
-#include "game/hero/pending/ScreensPending.h"
-#include "game/state/RunHooks.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/EnemyController.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
+#include "game/track/ItemRewards.h"
 #include "game/track/MoveToMagnet.h"
 
 namespace {
@@ -103,7 +102,7 @@ void HeroController::LandOnContact(engine::GameObject& other) {
   CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1, 0, kNoLimit);
   if (myHotAirBalloon) myHotAirBalloon->transform().setParent(&other.transform(), true);
   callLater("DestroyBalloon", 3);
-  ScreensPending::ResetHeightFog();
+  if (CameraController* cam = CameraController::Main()) ChangeHeightFog::ResetOn(cam->gameObject());
 }
 
 void HeroController::SideContact(TypeCollider kind, const BarrierInformation* info) {
@@ -161,7 +160,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
   // Ended already: a second crash (a bounce into a barrier after the first) must not die twice.
   if (Modules::statusGame == StatusGame::stop || Modules::statusGame == StatusGame::over) return;
   if (Modules::useBonus) {
-    PowerUpsPending::SetDownBonusRoad(*this, 1);
+    RunUpHooks::setDownBonusRoad(*this, 1);
     return;
   }
   mesStartJump = false;
@@ -183,13 +182,13 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
 
 void HeroController::ShowBoxSaveMe() {
   if (Modules::statusGame == StatusGame::stop) return;
-  ScreensPending::ButtonStopRecord();
+  RunUpHooks::buttonStopRecord();
   if (Modules::startViewOnline) {
-    RacePending::CancelRoom();
+    RunUpHooks::cancelRoom();
     return;
   }
   if (Modules::statusGame != StatusGame::over) return;
-  ScreensPending::AdWin();
+  RunUpHooks::adWin();
   // Without a save-me offer to make, the run ends here rather than hang in `over`.
   engine::GameObject* box = Modules::mesSaveMeBox.get();
   if (!box) {
@@ -211,7 +210,7 @@ void HeroController::SetStopGame() {
   CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, 1);
   statusHero = StatusHero::fallB;
   Modules::statusGame = StatusGame::stop;
-  ScreensPending::ButtonStopRecord();
+  RunUpHooks::buttonStopRecord();
   cancelAllCalls();
 }
 
@@ -237,10 +236,7 @@ void HeroController::RebornSkis() {
   }
   Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
   const float radius = Modules::rangeReborn * Modules::speedGame;
-  if (RunHooks::clearAround)
-    RunHooks::clearAround(transform().position(), radius);
-  else
-    ClearAround::Around(transform().position(), radius);
+  ClearAround::Around(transform().position(), radius);
   // The board is spent at once, so a second hit in the same moment kills.
   HoverboardRideTimer::Finish(*this);
   Modules::distanceEnemy = 2;
@@ -268,7 +264,7 @@ void HeroController::PickUpItem(engine::GameObject& obj) {
       myHotAirBalloon = copy;
       item->ResetItem();
       obj.setActive(false);
-      PowerUpsPending::RunFunctionItem(*this, type, at.x, false);
+      Collect(type, at.x);
       return;
     }
     case TypeItems::challenge:
@@ -285,7 +281,7 @@ void HeroController::PickUpItem(engine::GameObject& obj) {
         }
         callLater("SetBackObjectFollow", 2);
       } else {
-        PowerUpsPending::RunFunctionItem(*this, type, at.x, false);
+        Collect(type, at.x);
       }
       return;
     case TypeItems::startTunner: Modules::SetAllowHoverbike(false); return;
@@ -303,5 +299,14 @@ void HeroController::PickUpItem(engine::GameObject& obj) {
   }
   item->ResetItem();
   if (type != TypeItems::trampoline && type != TypeItems::roadBonus) obj.setActive(false);
-  PowerUpsPending::RunFunctionItem(*this, type, at.x, false);
+  Collect(type, at.x);
+}
+
+// Coins and keys are counted here; every other pick-up is a power-up.
+void HeroController::Collect(TypeItems type, float pointX) {
+  switch (type) {
+    case TypeItems::coin: ItemRewards::AddCoin(); return;
+    case TypeItems::key: ItemRewards::AddKey(); return;
+    default: RunUpHooks::runFunctionItem(*this, type, pointX, false);
+  }
 }

@@ -9,8 +9,7 @@
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/ShadowFixed.h"
-#include "game/hero/pending/PowerUpsPending.h"
-#include "game/hero/pending/ScreensPending.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/track/EnemyController.h"
 #include "game/track/TerrainController.h"
 #include "game/localisation/AllLanguages.h"
@@ -185,7 +184,7 @@ void HeroController::SetFallJumpHero() {
 
 // A jetpack or hoverbike keeps the hero up until its item panel is gone.
 bool HeroController::HoldFlight() {
-  return ScreensPending::HasItemPanel("jetpack") || ScreensPending::HasItemPanel("hoverbike");
+  return RunUpHooks::hasItemPanel("jetpack") || RunUpHooks::hasItemPanel("hoverbike");
 }
 
 // True once the bonus road is ready and the hero may fall onto it.
@@ -229,11 +228,11 @@ bool HeroController::EnterBonusRoad() {
 void HeroController::EndFlightItem() {
   bool ended = true;
   if (Modules::useJumper)
-    PowerUpsPending::RemoveJumperItem(true);
+    RunUpHooks::removeJumperItem(true);
   else if (Modules::useRocket)
-    PowerUpsPending::RemoveRocketItem(true);
+    RunUpHooks::removeRocketItem(true);
   else if (Modules::useCable)
-    PowerUpsPending::RemoveCableItem(true);
+    RunUpHooks::removeCableItem(true);
   else
     ended = false;
   if (ended)

@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "game/progression/ModulesSave.h"
-#include "game/progression/SaveRunHooks.h"
 #include "game/progression/SaveSettings.h"
 
 void LoadDataGame::created() {
@@ -17,7 +16,6 @@ void LoadDataGame::created() {
   engine::Time::setTimeScale(1);
   CountLaunch();
   ModulesSave::LoadDataSave();
-  SaveRunHooks::Install();
   Modules::listResources = listResources;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/EffectUpScore.h"
-#include "game/progression/pending/BridgePending.h"
+#include "game/progression/BridgeHooks.h"
 
 namespace {
 void say(const TextRef& text, const LanguageText& key) {
@@ -134,15 +134,22 @@ bool PageAchievement::ResultsShown() const { return Modules::containAchievement 
 void PageAchievement::DoubleCoins() {
   if (!ResultsShown()) return;
   engine::Ref<PageAchievement> self = this;
-  BridgePending::ShowVideo("double", [self](bool watched) {
+  const bool asked = BridgeHooks::video("double", [self](bool watched) {
     if (!self) return;
+    // A video that failed or was cut short may work the next time: the offer stays.
     if (!watched) {
-      BridgePending::Toast(AllLanguages::no404[Modules::indexLanguage]);
+      BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
       return;
     }
     self->CallReward(true);
-    BridgePending::MessageBox(AllLanguages::DoubleWin[Modules::indexLanguage]);
+    BridgeHooks::alert(AllLanguages::DoubleWin[Modules::indexLanguage]);
   });
+  if (asked) return;
+  // Nobody can show a video here: say so, and stop the blinking that invites
+  // another press. The button still answers, with the same message.
+  BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
+  cancelCall("BlinkDoubleCoin");
+  PaintDoubleCoin(colorBlinkCoinA, colorBlinkTextA);
 }
 
 void PageAchievement::CallReward(bool obj) {

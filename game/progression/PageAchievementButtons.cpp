@@ -1,7 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/progression/PageAchievement.h"
-#include "game/progression/pending/BridgePending.h"
+#include "game/progression/BridgeHooks.h"
+#include "game/state/LifecycleHooks.h"
 
 namespace {
 void setActive(const ObjectRef& o, bool on) {
@@ -39,7 +40,7 @@ void PageAchievement::ButtonPlayClick() {
 }
 
 void PageAchievement::ButtonGoHomeClick() {
-  BridgePending::AdHome();
+  BridgeHooks::adHome();
   buttonSound();
   ShowMainGame();
   if (Modules::statusGame != StatusGame::over) return;
@@ -47,7 +48,7 @@ void PageAchievement::ButtonGoHomeClick() {
 }
 
 void PageAchievement::ButtonShopClick() {
-  BridgePending::AdCom();
+  LifecycleHooks::adCom();
   buttonSound();
   setActive(Modules::containShopItem, true);
   setActive(Modules::containAchievement, false);

@@ -10,7 +10,7 @@
 #include "game/progression/ModulesSave.h"
 #include "game/progression/SaveFormat.h"
 #include "game/progression/SaveLoadData.h"
-#include "game/progression/pending/BridgePending.h"
+#include "game/progression/BridgeHooks.h"
 #include "game/state/Modules.h"
 
 namespace {
@@ -42,7 +42,7 @@ std::string NameWithoutSpaces(const std::string& key, const char* prefix) {
 
 }  // namespace
 
-void SaveDataLoader::NotifyBridge() { BridgePending::AdLoad(); }
+void SaveDataLoader::NotifyBridge() { BridgeHooks::adLoad(); }
 
 // A device identifier too short to give five characters keeps the built-in key.
 void SaveDataLoader::TieKeyToDevice() {

@@ -328,7 +328,7 @@ struct Modules {
 
   // Run lifecycle: what a reset restores, what a revive costs and restores,
   // what game over hands on, how long a power-up lasts, the head-start lock
-  // and the resume point. Higher layers are reached through RunHooks.
+  // and the resume point. Higher layers are reached through LifecycleHooks.
   static void ResetGame();
   static bool HandleReborn();
   static void HandleRebornWin();

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MissedMessages.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
 #include "game/state/RevivePrice.h"
-#include "game/state/RunHooks.h"
+#include "game/state/LifecycleHooks.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ void showPicture(engine::GameObject* obj, bool on) {
   if (auto* image = obj->getComponent<engine::Image>()) image->setEnabled(on);
 }
 
-// Calls `method` on every component of obj that has it; false when none has.
-bool callOn(engine::GameObject* obj, std::string_view method) {
-  bool answered = false;
-  if (obj)
-    for (std::size_t i = 0; i < obj->components().size(); ++i) answered |= obj->components()[i]->callMethod(method);
-  return answered;
-}
+namespace hooks = LifecycleHooks;
 
 // A page is ready when some component on its "MainCamera" answers CallStart.
 bool pageReady(const ObjectRef& container) {
@@ -46,11 +41,16 @@ bool pageReady(const ObjectRef& container) {
   return false;
 }
 
-void openPage(const ObjectRef& container, std::string_view page) {
+// Every page's controller sits on an object named "MainCamera", so a page
+// without one is reported by its container's name.
+void openPage(const ObjectRef& container) {
   if (!container) return;
   container->setActive(true);
   hide(Modules::containMainGame);
-  if (!callOn(Modules::GetChildGameObject(container.get(), "MainCamera"), "CallStart")) RunHooks::Missing(page);
+  if (pageReady(container))
+    Modules::GetChildGameObject(container.get(), "MainCamera")->sendMessage("CallStart");
+  else
+    engine::MissedMessages::report(container->name(), "CallStart");
 }
 
 void resetCounters() {
@@ -101,22 +101,13 @@ void playRebornBurst() {
 // The revive after payment (or a watched video).
 void revive() {
   engine::GameObject* hero = Modules::mainCharacter.get();
-  if (hero) hero->sendMessage("ResetItemUse");
+  if (hero) hooks::resetItemUse();
   Modules::RebornGame();
   // The hero's restart also leaves him in the running state.
-  if (hero) hero->sendMessage("ReStart");
+  if (hero) hooks::restartHero();
   playRebornBurst();
-  if (hero) {
-    const float radius = Modules::rangeReborn * Modules::speedGame;
-    if (RunHooks::clearAround)
-      RunHooks::clearAround(hero->transform().position(), radius);
-    else
-      RunHooks::Missing("clear-around of barriers and items");
-  }
-  if (RunHooks::restartChaser)
-    RunHooks::restartChaser(false);
-  else
-    RunHooks::Missing("EnemyController.ReStart");
+  if (hero) hooks::clearAround(hero->transform().position(), Modules::rangeReborn * Modules::speedGame);
+  hooks::restartChaser(false);
 }
 
 // Float steps are not exact (0.02f is a hair below 0.02), so a quotient
@@ -131,10 +122,10 @@ int wholeStepsAtLeast(double steps) {
 
 void Modules::ResetGame() {
   resetCounters();
-  RunHooks::Run(RunHooks::resetMissions, "Modules.ResetMissions");
-  RunHooks::Run(RunHooks::resetChallenge, "Modules.ResetChallenge");
+  hooks::resetMissions();
+  hooks::resetChallenge();
   hide(panelCrackGlass);
-  if (listResources && !callOn(listResources.get(), "CallStart")) RunHooks::Missing("LoadListEnemy.CallStart");
+  if (listResources) listResources->sendMessage("CallStart");
   for (const ObjectRef* panel : {&panelHighScoreNow, &panelViewEnemy, &panelBonus, &panelBGEffectBonus,
                                  &panelTextEffectBonus, &panelTextEffectWinLose, &parentResultOnline})
     hide(*panel);
@@ -142,7 +133,7 @@ void Modules::ResetGame() {
   destroyChildren(containButtonBuy);
   destroyChildren(containMesItems);
   if (textXPointPlay) textXPointPlay->text = "x" + std::to_string(xPointPlayer);
-  RunHooks::Run(RunHooks::resetHighItems, "HighItemsController.ResetAllItems");
+  hooks::resetHighItems();
   startViewOnline = false;
 }
 
@@ -165,7 +156,7 @@ bool Modules::HandleReborn() {
   const std::int64_t cost = RevivePrice::Keys(timeSaveMe);
   if (totalKey < cost) return false;
   totalKey -= static_cast<int>(cost);
-  RunHooks::Run(RunHooks::saveKey, "ModulesSave.SaveKey");
+  hooks::saveKey();
   revive();
   return true;
 }
@@ -176,19 +167,19 @@ void Modules::HandleRebornWin() {
 }
 
 void Modules::HandleGameOver() {
-  RunHooks::Run(RunHooks::adCom, "AdShow.AdCom");
+  hooks::adCom();
   UpdateIndexRunTerrain();
   showScorePlay = true;
   totalCoin += coinPlayer;
-  RunHooks::Run(RunHooks::saveCoin, "ModulesSave.SaveCoin");
+  hooks::saveCoin();
   // Boxes wait for their page; without one the run still ends on the results.
   if (totalMysteryBox >= 1 && pageReady(containOpenBox)) {
     nextPageOpenBox = "ShowAchievement";
-    openPage(containOpenBox, "PageOpenMysteryBox.CallStart");
+    openPage(containOpenBox);
     return;
   }
-  if (totalMysteryBox >= 1) RunHooks::Missing("PageOpenMysteryBox.CallStart");
-  openPage(containAchievement, "PageAchievement.CallStart");
+  if (totalMysteryBox >= 1) hooks::openMysteryBox();
+  openPage(containAchievement);
 }
 
 FloatPair Modules::GetTimeItemUse(TypeItems codeItem) {
@@ -213,9 +204,9 @@ int Modules::SecondsToTimePerFrame(int seconds) {
 void Modules::SetAllowHoverbike(bool valueSet) {
   if (allowUseHoverbike == valueSet) return;
   allowUseHoverbike = valueSet;
-  if (!containButtonBuy || !RunHooks::itemButtonCode) return;
+  if (!containButtonBuy) return;
   for (engine::Transform* child : containButtonBuy->transform().children()) {
-    if (RunHooks::itemButtonCode(child->gameObject()) != "headStart") continue;
+    if (hooks::itemButtonCode(child->gameObject()) != "headStart") continue;
     engine::GameObject* lock = GetChildGameObject(&child->gameObject(), "IconLock");
     if (!lock) continue;
     showPicture(lock, !valueSet);
@@ -224,11 +215,7 @@ void Modules::SetAllowHoverbike(bool valueSet) {
 }
 
 void Modules::UpdateIndexRunTerrain() {
-  if (!RunHooks::getPointRunTerrain) {
-    RunHooks::Missing("TerrainController.GetPointRunTerrain");
-    return;
-  }
-  const std::optional<RunHooks::Resume> resume = RunHooks::getPointRunTerrain();
+  const std::optional<hooks::Resume> resume = hooks::getPointRunTerrain();
   if (!resume) return;
   // Halves go to the even neighbour, as every rounded count of the game does.
   const float position = std::nearbyint(resume->point.y);
@@ -238,5 +225,5 @@ void Modules::UpdateIndexRunTerrain() {
   pointRunTerrain = resume->point.z;
   pointHeroTerrain = resume->point.w;
   listCodeTerrain = resume->codes;
-  RunHooks::Run(RunHooks::saveResumePoint, "ModulesSave resume point");
+  hooks::saveResumePoint();
 }

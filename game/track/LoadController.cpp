@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/effects/RunEffectPanel.h"
 #include "game/track/CreatePoolTerrains.h"
-#include "game/track/pending/AdShowStandIn.h"
+#include "game/track/TrackUpHooks.h"
 
 namespace {
 // Any delay at all puts a call into a later frame, after this one is drawn.
@@ -75,5 +75,5 @@ void LoadController::CheckProgress() {
 void LoadController::NextScene() {
   cancelAllCalls();
   engine::SceneManager::loadSceneAsync(nameSceneLoad);
-  AdShowStandIn::AdLoadEnd();
+  TrackUpHooks::adLoadEnd();
 }

@@ -10,14 +10,20 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/resources/GameResources.h"
+#include "game/content/scenes/GameHooks.h"
+#include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/SaveMeDialogs.h"
-#include "game/content/testtrack/HeroRun.h"
-#include "game/content/track/TrackContent.h"
+#include "game/content/scenes/MainScreen.h"
 #include "game/content/scenes/SceneRefs.h"
+#include "game/content/track/TrackContent.h"
+#include "game/content/track/TrackMaterials.h"
+#include "game/effects/ChangeHeightFog.h"
+#include "game/effects/TextLoading.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/LoadDataGame.h"
+#include "game/state/GameLayers.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
 
@@ -49,9 +55,11 @@ void buildPages() {
   Modules::containOpenBox = makePage("containOpenBox", false);
 }
 
-// The look of the world the track is built in: a warm late-afternoon sky,
-// fog that swallows the far end of the track.
-void buildAtmosphere() {
+// The look of the world the track is built in: a warm late-afternoon sky
+// (each theme of the track brings its own, turning slowly overhead), fog
+// that swallows the far end of the track and closes in as the hero climbs
+// on a flight.
+void buildAtmosphere(SceneRefs& refs) {
   auto& rs = engine::RenderSettings::global();
   rs.fog.enabled = true;
   rs.fog.color = engine::Color::rgb255(250, 214, 178);
@@ -60,6 +68,12 @@ void buildAtmosphere() {
   rs.sky = engine::Material::sky(engine::Color::rgb255(86, 140, 214), engine::Color::rgb255(252, 210, 170),
                                  engine::Color::rgb255(120, 104, 96));
   rs.light.direction = {-0.4f, -0.75f, 0.5f};
+  GameObject* look = make("Atmosphere", &Modules::containMainGame->transform());
+  auto* fog = look->addComponent<ChangeHeightFog>();
+  fog->fogOrigin = {rs.fog.start, rs.fog.end};
+  fog->matBGFakeCity = TrackMaterials::Backdrop();
+  fog->colorOrigin = TrackMaterials::Backdrop()->color();
+  refs.heightFog = fog;
 }
 
 void buildMainCamera() {
@@ -85,9 +99,9 @@ engine::Text* makeText(GameObject* obj, glm::vec2 anchor, glm::vec2 size, glm::v
   return t;
 }
 
-void buildWorldObjects() {
+void buildWorldObjects(SceneRefs& refs) {
   Transform* game = &Modules::containMainGame->transform();
-  make("ParentCam", game);
+  refs.parentCam = make("ParentCam", game);
   Modules::panelFakeCity = make("panelFakeCity", game);
   Modules::parSpeedFly = make("parSpeedFly", game, false);
   Modules::parReborn = make("parReborn", game, false);
@@ -100,17 +114,19 @@ void buildWorldObjects() {
   make("Directional Light");
 }
 
-void buildOverlay() {
+void buildOverlay(SceneRefs& refs) {
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);
   canvas->addComponent<engine::Canvas>();
   Transform* c = &canvas->transform();
   GameObject* menu = make("containUIMenu", c);
+  refs.containUIMenu = menu;
   menu->addComponent<engine::RectTransform>()->stretch();
   auto* tap = makeText(make("textTapToPlay", &menu->transform()), {0.5f, 0}, {440, 60}, {0, 140}, 34,
                        engine::TextAnchor::MiddleCenter);
   tap->text = AllLanguages::menuTapToPlay[Modules::indexLanguage];
   GameObject* play = make("containUIPlay", c, false);
+  refs.containUIPlay = play;
   play->addComponent<engine::RectTransform>()->stretch();
   Transform* p = &play->transform();
   Modules::textScorePlay = makeText(make("textScorePlay", p), {1, 1}, {220, 44}, {-14, -14}, 32, engine::TextAnchor::UpperRight);
@@ -122,11 +138,7 @@ void buildOverlay() {
   Modules::containEffectAddPoint = make("containEffectAddPoint", p);
   Modules::panelHighScoreNow = make("panelHighScoreNow", p, false);
   Modules::panelViewEnemy = make("panelViewEnemy", p, false);
-  GameObject* guide = make("panelGameGuide", p, false);
-  make("TextGuide", &guide->transform());
-  make("ArrowGuide", &guide->transform());
-  make("IconItemBuy", &guide->transform());
-  Modules::panelGameGuide = guide;
+  Modules::panelGameGuide = BuildGameGuidePanel(p);
   Modules::panelMissions = make("panelMissions", p, false);
   Modules::panelChallenge = make("panelChallenge", p, false);
   Modules::panelBonus = make("panelBonus", c, false);
@@ -138,7 +150,10 @@ void buildOverlay() {
   Transform* d = &dialogs->transform();
   Modules::mesSaveMeBox = make("mesSaveMeBox", d, false);
   Modules::mesNotEnoughKey = make("mesNotEnoughKey", d, false);
-  BuildSaveMeDialogs(*dialogs);
+  const SaveMeDialogRefs saveMe = BuildSaveMeDialogs(*dialogs);
+  refs.textNeedKeys = saveMe.need;
+  refs.textTotalKeySave = saveMe.owned;
+  refs.buttonGiveUp = saveMe.giveUp;
   Modules::bonusFirstBox = make("bonusFirstBox", d, false);
   Modules::parentResultOnline = make("parentResultOnline", d);
   Modules::resultOnlineBox = make("resultOnlineBox", &Modules::parentResultOnline->transform(), false);
@@ -153,11 +168,14 @@ void buildTemplates() {
 
 }  // namespace
 
-void DefineGameLayers() {
-  engine::Layers::define(8, "KVR-Hero");
-  engine::Layers::define(9, "KVR-Barrier");
-  engine::Layers::define(10, "KVR-Terrain");
-  engine::Layers::define(11, "KVR-Night");
+// "Loading" and its counting dots just over the bar, in the player's language.
+static void buildLoadingText(Transform* canvas) {
+  GameObject* o = make("TextLoading", canvas);
+  o->setLayer(engine::Layers::UI);
+  engine::Text* text = makeText(o, {0.5f, 0.22f}, {360, 48}, {0, 50}, 30, engine::TextAnchor::MiddleCenter);
+  auto* dots = o->addComponent<TextLoading>();
+  dots->textLoading = text;
+  dots->CallStart();
 }
 
 void BuildLoadingScene() {
@@ -165,21 +183,29 @@ void BuildLoadingScene() {
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);
   GameObject* bar = make("LoadingBar", &canvas->transform());
+  buildLoadingText(&canvas->transform());  // under the cover that closes over the bar at the end
   GameObject* loader = make("Loader");
   loader->addComponent<LoadDataGame>();
   TrackContent::BuildLoading(*loader, bar);
 }
 
 void BuildMainGameScene(const TrackData* track) {
+  // The typed hooks for calls up the module graph are installed here, once,
+  // before any component of the scene is created.
+  InstallGameHooks();
+  SceneRefs& refs = SceneRefs::Main();
+  refs = {};
   buildPages();
-  BuildResultsPage(*Modules::containAchievement);
-  buildAtmosphere();
+  const ResultsPageRefs results = BuildResultsPage(*Modules::containAchievement);
+  refs.buttonPlayAgain = results.play;
+  refs.buttonShop = results.shop;
+  buildAtmosphere(refs);
   buildMainCamera();
-  buildWorldObjects();
-  buildOverlay();
+  buildWorldObjects(refs);
+  buildOverlay(refs);
   buildTemplates();
   GameObject& mainCamera = Modules::containMainGame->transform().find("MainCamera")->gameObject();
-  BuildHeroRun(&mainCamera);
+  BuildMainScreen(refs, &mainCamera);
   if (track)
     TrackContent::BuildTrack(mainCamera, *track);
   else

@@ -9,7 +9,6 @@ struct TrackData;
 
 // Registers the scenes with the scene manager and names the game's layers.
 void RegisterGameScenes();
-void DefineGameLayers();
 
 void BuildLoadingScene();
 // With `track` the run streams that level data instead of the shipped one (tests, tools).

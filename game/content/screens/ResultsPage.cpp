@@ -1,6 +1,5 @@
 #include "game/content/screens/ResultsPage.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/ui/Button.h"
@@ -8,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/content/screens/DemoScreenPress.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/screens/ScreenSprites.h"
 #include "game/progression/EffectUpScore.h"
@@ -53,7 +51,7 @@ engine::Text* countUp(const char* name, engine::Transform* parent, const Place& 
   return text;
 }
 
-void buildWidgets(PageAchievement& page, engine::Transform* c) {
+ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   ScreenKit::Picture("Background", c, {}, kBackground)->gameObject().getComponent<engine::RectTransform>()->stretch();
 
   page.textKey = counter("TotalKeys", c, {{0, 1}, {170, 44}, {20, -20}}, kKey, 30);
@@ -85,13 +83,13 @@ void buildWidgets(PageAchievement& page, engine::Transform* c) {
   engine::Button* shop = ScreenKit::Button("ButtonShop", c, {{1, 0}, {190, 64}, {-24, 40}}, kSide, "", 28);
   shop->onClick.addMethod(&page, "ButtonShopClick");
   page.textShop = ScreenKit::Caption(*shop);
-
-  // Headless demo behaviour: the next run starts by itself.
-  if (engine::Application::headless()) c->gameObject().addComponent<DemoScreenPress>()->button = play;
+  // The shop page is not built yet and would be a dead end with no way back.
+  shop->gameObject().setActive(false);
+  return {play, shop};
 }
 }  // namespace
 
-void BuildResultsPage(GameObject& container) {
+ResultsPageRefs BuildResultsPage(GameObject& container) {
   const bool wasActive = container.activeSelf();
   container.setActive(false);
   engine::Transform* found = container.transform().find("MainCamera");
@@ -101,7 +99,8 @@ void BuildResultsPage(GameObject& container) {
   GameObject* canvas = GameObject::create("CanvasAchievement", &container.transform());
   canvas->setLayer(engine::Layers::UI);
   canvas->addComponent<engine::Canvas>()->sortOrder = kSortOrder;
-  buildWidgets(*page, &canvas->transform());
+  const ResultsPageRefs refs = buildWidgets(*page, &canvas->transform());
   page->ChangeAllLanguage();
   container.setActive(wasActive);
+  return refs;
 }

@@ -2,9 +2,17 @@
 // The results page inside its container (the results screen's
 // `containAchievement`): a canvas of its own, drawn over the main screen
 // while the container shows, and the page controller on the container's
-// "MainCamera" (made when missing).
-namespace engine {
-class GameObject;
-}
+// "MainCamera" (made when missing). The SHOP button is built hidden until
+// there is a shop to go to.
+#include "engine/core/Ref.h"
 
-void BuildResultsPage(engine::GameObject& container);
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+struct ResultsPageRefs {
+  engine::Ref<engine::Button> play, shop;
+};
+
+ResultsPageRefs BuildResultsPage(engine::GameObject& container);

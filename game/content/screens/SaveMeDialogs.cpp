@@ -1,20 +1,18 @@
 #include "game/content/screens/SaveMeDialogs.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/content/screens/DemoScreenPress.h"
 #include "game/content/screens/DialogAnimator.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/screens/ScreenSprites.h"
 #include "game/flow/MessageBuyKeys.h"
 #include "game/flow/MessageSaveMe.h"
-#include "game/flow/PageMainGame.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/state/Modules.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -85,19 +83,14 @@ void buildSaveMe(GameObject& root) {
   offer->totalTextKey = keyCount("TotalKeys", p, {{0.5f, 0}, {120, 44}, {0, 22}});
 }
 
-struct BuyKeysTexts {
-  engine::Text* need;
-  engine::Text* owned;
-};
-
-BuyKeysTexts buildBuyKeys(GameObject& root) {
+SaveMeDialogRefs buildBuyKeys(GameObject& root) {
   auto* buy = root.addComponent<MessageBuyKeys>();
   DialogAnimator::AddTo(root, "Panel");
   ScreenKit::Picture("Backdrop", &root.transform(), {}, kDim)->gameObject().getComponent<engine::RectTransform>()->stretch();
 
   engine::Image* panel = ScreenKit::Picture("Panel", &root.transform(), {{0.5f, 0.5f}, {340, 320}, {0, 20}}, kPanel);
   engine::Transform* p = &panel->transform();
-  BuyKeysTexts texts;
+  SaveMeDialogRefs texts;
   texts.need = ScreenKit::Label("textNeedKeys", p, {{0.5f, 1}, {300, 50}, {0, -36}}, 34, kTitle);
   texts.need->text = AllLanguages::playKeyNeed[Modules::indexLanguage];
   texts.owned = keyCount("TotalKeys", p, {{0.5f, 0}, {120, 44}, {0, 180}});
@@ -111,26 +104,20 @@ BuyKeysTexts buildBuyKeys(GameObject& root) {
   engine::Button* giveUp = ScreenKit::Button("ButtonCancel", p, {{0.5f, 0}, {260, 58}, {0, 30}}, kStop, cancel);
   giveUp->onClick.addMethod(buy, "ButtonCancel");
   ScreenKit::Caption(*giveUp)->gameObject().setName("textButCancel");
-
-  // Headless demo behaviour: no one is there to choose, so the run ends.
-  if (engine::Application::headless()) root.addComponent<DemoScreenPress>()->button = giveUp;
+  texts.giveUp = giveUp;
   return texts;
 }
 }  // namespace
 
-void BuildSaveMeDialogs(GameObject& dialogs) {
+SaveMeDialogRefs BuildSaveMeDialogs(GameObject& dialogs) {
   GameObject* saveMe = dialogRoot(dialogs, "mesSaveMeBox");
   GameObject* buyKeys = dialogRoot(dialogs, "mesNotEnoughKey");
   // Built while hidden, so nothing runs before the first crash.
   saveMe->setActive(false);
   buyKeys->setActive(false);
   buildSaveMe(*saveMe);
-  const BuyKeysTexts texts = buildBuyKeys(*buyKeys);
+  const SaveMeDialogRefs refs = buildBuyKeys(*buyKeys);
   Modules::mesSaveMeBox = saveMe;
   Modules::mesNotEnoughKey = buyKeys;
-  // Whichever is built first, the main controller gets the buy-keys counts.
-  if (PageMainGame* page = PageMainGame::Main()) {
-    page->textNeedKeys = texts.need;
-    page->textTotalKeySave = texts.owned;
-  }
+  return refs;
 }

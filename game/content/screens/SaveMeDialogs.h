@@ -5,9 +5,19 @@
 // and "mesNotEnoughKey" under `dialogs` when they exist (else makes them),
 // leaves both hidden and records them in the game-state record. The buy-keys
 // counts are the texts "textNeedKeys" and "textTotalKeySave", which the main
-// game controller writes.
-namespace engine {
-class GameObject;
-}
+// game controller writes; they are handed back for it with the dialog's
+// way out.
+#include "engine/core/Ref.h"
 
-void BuildSaveMeDialogs(engine::GameObject& dialogs);
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+struct SaveMeDialogRefs {
+  engine::Ref<engine::Text> need, owned;
+  engine::Ref<engine::Button> giveUp;
+};
+
+SaveMeDialogRefs BuildSaveMeDialogs(engine::GameObject& dialogs);

@@ -11,6 +11,14 @@
 namespace {
 constexpr int kSize = 128;
 
+SpriteRef sprite(const std::vector<std::uint8_t>& pixels) {
+  auto texture = std::make_shared<engine::Texture>(kSize, kSize);
+  texture->update(0, 0, kSize, kSize, pixels);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = texture;
+  return sprite;
+}
+
 // White, with the alpha covering radii inner..outer (fractions of the half
 // size) and a one-pixel soft edge on both sides.
 SpriteRef annulus(float inner, float outer) {
@@ -23,11 +31,24 @@ SpriteRef annulus(float inner, float outer) {
       const float inside = inner <= 0 ? 0.f : std::clamp(inner * half - r + 0.5f, 0.f, 1.f);
       pixels[(y * kSize + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(255 * (1 - std::max(outside, inside))));
     }
-  auto texture = std::make_shared<engine::Texture>(kSize, kSize);
-  texture->update(0, 0, kSize, kSize, pixels);
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->texture = texture;
-  return sprite;
+  return sprite(pixels);
+}
+
+// A head filling the left half and a shaft to the right edge, with a soft
+// one-pixel rim; white, so the image's colour paints it.
+SpriteRef leftArrow() {
+  std::vector<std::uint8_t> pixels(kSize * kSize * 4, 255);
+  const float half = kSize / 2.f, px = 1 / half;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float u = (x + 0.5f) / half - 1, v = std::abs((y + 0.5f) / half - 1);
+      // Signed distances (in pixels) inside the head and inside the shaft.
+      const float head = std::min((0.85f * (u + 0.92f) / 0.92f - v) * 0.76f, -u) / px;
+      const float shaft = std::min({0.26f - v, u + 0.05f, 0.92f - u}) / px;
+      const float in = std::clamp(std::max(head, shaft) + 0.5f, 0.f, 1.f);
+      pixels[(y * kSize + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(255 * in));
+    }
+  return sprite(pixels);
 }
 }  // namespace
 
@@ -39,4 +60,9 @@ SpriteRef ScreenSprites::Disc() {
 SpriteRef ScreenSprites::Ring() {
   static const SpriteRef ring = annulus(0.78f, 1);
   return ring;
+}
+
+SpriteRef ScreenSprites::Arrow() {
+  static const SpriteRef arrow = leftArrow();
+  return arrow;
 }

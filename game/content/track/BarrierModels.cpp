@@ -29,8 +29,9 @@ void Hurdle(Parts& p, const BarrierKind& k, const ThemeLook& l) {
     m.Box({x0 + sw / 2, h - 0.85f, 0}, {sw, 0.3f, 0.12f}, i % 2 ? l.barrierB : l.barrierA);
   }
   ModelKit g(p.glow);
-  g.Sphere({-w / 2 + 0.15f, h + 0.12f, 0}, 0.14f, Color::rgb255(255, 150, 40), 6);
-  g.Sphere({w / 2 - 0.15f, h + 0.12f, 0}, 0.14f, Color::rgb255(255, 150, 40), 6);
+  // White lamps: the signal's material gives them their colour.
+  g.Sphere({-w / 2 + 0.15f, h + 0.12f, 0}, 0.14f, Color::rgb255(255, 255, 255), 6);
+  g.Sphere({w / 2 - 0.15f, h + 0.12f, 0}, 0.14f, Color::rgb255(255, 255, 255), 6);
 }
 
 void Banner(Parts& p, const BarrierKind& k, const ThemeLook& l) {

@@ -7,6 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/track/BarrierModels.h"
 #include "game/content/track/ItemModels.h"
@@ -14,6 +15,7 @@
 #include "game/content/track/TrackJson.h"
 #include "game/content/track/TrackMaterials.h"
 #include "game/content/track/TrackSounds.h"
+#include "game/effects/ChangeLightFence.h"
 #include "game/track/BarrierController.h"
 #include "game/content/track/BuildKit.h"
 #include "game/track/BarrierInformation.h"
@@ -30,6 +32,25 @@ using buildkit::Layer;
 
 void Draw(GameObject& o, const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& material) {
   if (mesh) o.addComponent<engine::MeshRenderer>(mesh, material);
+}
+
+std::shared_ptr<engine::Material> Lamp(engine::Color c) {
+  auto m = std::make_shared<engine::Material>(*TrackMaterials::Glowing());
+  m->setColor(c);
+  return m;
+}
+
+// The lamps on a fence's posts change like a signal, each fence on its own clock.
+void SignalLamps(GameObject& glow) {
+  static const auto red = Lamp(engine::Color::rgb255(255, 60, 40));
+  static const auto green = Lamp(engine::Color::rgb255(60, 255, 90));
+  static const auto yellow = Lamp(engine::Color::rgb255(255, 200, 40));
+  auto* lamps = glow.addComponent<ChangeLightFence>();
+  lamps->lightRed = red;
+  lamps->lightGreen = green;
+  lamps->lightYellow = yellow;
+  lamps->myMesh = glow.getComponent<engine::MeshRenderer>();
+  if (lamps->myMesh) lamps->myMesh->material = red;
 }
 
 float LaneX(int lane) { return static_cast<float>(lane) * 5.f; }
@@ -90,7 +111,11 @@ GameObject* PlacedObjectBuilder::Barrier(const PlacedObject& object, const Barri
   Collider(*root, kind);
   const BarrierLook look = BarrierModels::Make(kind, theme_);
   Draw(*Child("Body", &root->transform()), look.body, TrackMaterials::Painted());
-  if (look.glow) Draw(*Child("Glow", &root->transform()), look.glow, TrackMaterials::Glowing());
+  if (look.glow) {
+    GameObject* glow = Child("Glow", &root->transform());
+    Draw(*glow, look.glow, TrackMaterials::Glowing());
+    if (kind.model == "hurdle") SignalLamps(*glow);
+  }
   if (kind.horn) {
     controller->audioHorn = TrackSounds::TramBell();
     if (look.lights) {

@@ -1,6 +1,7 @@
 #include "game/content/track/ThemeLookController.h"
 
 #include "engine/render/RenderSettings.h"
+#include "game/effects/RotateSkyBox.h"
 #include "game/track/TerrainController.h"
 
 void ThemeLookController::frame() {
@@ -16,4 +17,5 @@ void ThemeLookController::Apply(int theme) {
   auto& settings = engine::RenderSettings::global();
   settings.fog.color = looks[theme].fog;
   if (looks[theme].sky) settings.sky = looks[theme].sky;
+  if (RotateSkyBox* turn = skyTurn.get()) turn->myMatSky = settings.sky;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Gives the world the look of the theme the track is in: its sky, its
-// haze, and its distant view, switched whenever the theme changes.
+// haze, and its distant view, switched whenever the theme changes. The
+// sky's turning goes on with the new sky.
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace engine {
 class Material;
 }
+class RotateSkyBox;
 class TerrainController;
 
 class ThemeLookController : public engine::Component {
@@ -23,6 +25,7 @@ class ThemeLookController : public engine::Component {
   };
   std::vector<Look> looks;  // by theme
   engine::Ref<TerrainController> terrain;
+  engine::Ref<RotateSkyBox> skyTurn;  // may be empty
 
   void Apply(int theme);
   int executionOrder() const override { return 150; }  // once the track has switched

@@ -14,7 +14,9 @@
 #include "game/content/track/TrackDataReader.h"
 #include "game/content/track/TrackHud.h"
 #include "game/content/track/TrackPools.h"
+#include "engine/render/RenderSettings.h"
 #include "game/content/track/ThemeLookController.h"
+#include "game/effects/RotateSkyBox.h"
 #include "game/state/Modules.h"
 #include "game/track/CheckActiveMain.h"
 #include "game/track/CreatePoolTerrains.h"
@@ -63,6 +65,10 @@ void EnsurePools(const TrackData& data) {
 void LookOfThemes(GameObject& camera, TerrainController& track, const TrackData& data) {
   auto* looks = camera.addComponent<ThemeLookController>();
   looks->terrain = &track;
+  auto* turn = camera.addComponent<RotateSkyBox>();
+  turn->myMatSky = engine::RenderSettings::global().sky;
+  turn->speed = 0.6f;  // degrees per second: a full turn in ten minutes
+  looks->skyTurn = turn;
   GameObject* fakeCity = Modules::panelFakeCity.get();
   for (const ThemeData& theme : data.themes) {
     ThemeLookController::Look look;

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -26,7 +26,6 @@ class AudioSourceTest : public testing::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    Audio::close();
   }
   // The level heard after the given number of frames.
   float levelAfter(int frames) { return Audio::nullOutput()->pull(frames).back(); }

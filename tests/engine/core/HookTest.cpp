@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "tests/support/ResetProcess.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ using engine::HookRegistry;
 
 class HookTest : public ::testing::Test {
  protected:
-  void SetUp() override { HookRegistry::clearAll(); }
-  void TearDown() override { HookRegistry::clearAll(); }
+  void SetUp() override { tramble::testing::ResetProcess(); }
+  void TearDown() override { tramble::testing::ResetProcess(); }
 };
 
 TEST_F(HookTest, AnEmptyHookAnswersNeutrallyAndSaysSoOnce) {

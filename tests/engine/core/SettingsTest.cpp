@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "tests/support/ResetProcess.h"
+
 namespace {
 
 using engine::Settings;
@@ -22,11 +24,11 @@ class SettingsTest : public ::testing::Test {
     Settings::defineInt("effectsLevel", 0, 0, 2, "effects");
     Settings::defineFloat("volume", 1, 0, 1, "volume");
     Settings::defineBool("curved", true, "bend");
-    Settings::restoreDefaults();
+    tramble::testing::ResetProcess();
   }
   void TearDown() override {
     std::remove(file.c_str());
-    Settings::restoreDefaults();
+    tramble::testing::ResetProcess();
   }
   void writeFile(const std::string& text) { std::ofstream(file) << text; }
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"

@@ -35,6 +35,16 @@ class WebClientTest : public ::testing::Test {
       released.wait_for(lock, 5s, [this] { return finish; });
       res.set_content("late", "text/plain");
     });
+    // Holds its reply until the test releases it.
+    s.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+      {
+        std::unique_lock lock(mutex);
+        asked = true;
+        heard.notify_all();
+        released.wait(lock, [this] { return finish; });
+      }
+      res.set_content("1;Anna;250", "text/plain");
+    });
     s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(10000, 'x'), "text/plain");
     });
@@ -87,8 +97,9 @@ class WebClientTest : public ::testing::Test {
   engine::testing::LoopbackServer server;
   WebClient client{testLimits()};
   std::mutex mutex;
-  std::condition_variable released;
+  std::condition_variable released, heard;
   bool finish = false;
+  bool asked = false;
 };
 
 TEST_F(WebClientTest, PostsFieldsInOrderPercentEncodedAsUtf8) {
@@ -161,14 +172,30 @@ TEST_F(WebClientTest, ANoOneListeningPortIsAnError) {
 }
 
 TEST_F(WebClientTest, BecomesDoneOnlyWhenHandedOverOnTheGameThread) {
-  WebRequest request = client.get(server.url("/text"));
-  std::this_thread::sleep_for(200ms);
-  EXPECT_FALSE(request.isDone());
+  WebRequest request = client.get(server.url("/held"));
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(heard.wait_for(lock, 5s, [this] { return asked; })) << "the request never reached the server";
+  }
+  client.deliverFinished();
+  EXPECT_FALSE(request.isDone()) << "the server still holds the reply";
+  EXPECT_EQ(client.pending(), 1u);
+  {
+    std::lock_guard lock(mutex);
+    finish = true;
+  }
+  released.notify_all();
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (client.finishedWaiting() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  ASSERT_EQ(client.finishedWaiting(), 1u);
+  EXPECT_FALSE(request.isDone()) << "the worker has the reply, the game thread has not taken it";
   EXPECT_EQ(request.text(), "");
   EXPECT_EQ(client.pending(), 1u);
-  waitDone(client, request);
+  client.deliverFinished();
+  EXPECT_TRUE(request.isDone());
   EXPECT_EQ(request.text(), "1;Anna;250");
   EXPECT_EQ(client.pending(), 0u);
+  EXPECT_EQ(client.finishedWaiting(), 0u);
 }
 
 TEST_F(WebClientTest, ReleaseStopsARunningRequest) {

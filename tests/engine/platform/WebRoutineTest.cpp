@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/platform/Platform.h"
 #include "tests/engine/platform/LoopbackServer.h"
 
@@ -41,7 +41,6 @@ class WebRoutineTest : public engine::testing::EngineTest {
     });
   }
   void TearDown() override {
-    Platform::install(nullptr);
     EngineTest::TearDown();
   }
   engine::testing::LoopbackServer server;

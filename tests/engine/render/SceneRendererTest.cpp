@@ -7,7 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

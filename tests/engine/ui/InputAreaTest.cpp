@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InputArea.h"
+#include "engine/core/Log.h"
+#include "engine/core/MissedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,27 @@ TEST_F(InputAreaTest, HiddenAreaDropsItsPress) {
     frame();
     EXPECT_EQ(controller->calls, (std::vector<std::string>{"press(100,100)"}));
     EXPECT_FALSE(area->isPressed());
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// A gesture wired to a handler the controller no longer has is said once,
+// by the object it was meant for, instead of doing nothing in silence.
+TEST_F(InputAreaTest, AGestureWiredToAMissingHandlerIsSaidOnce) {
+    MissedMessages::forget();
+    area->onPress.addMethod(controller, "InputButtonDowm");
+    LogCapture log;
+    tap({240, 400});
+    tap({240, 400});
+    int said = 0;
+    for (const auto& line : log.lines()) said += line == "no handler for 'InputButtonDowm' on 'MainCamera'";
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(controller->calls.size(), 4u) << "the wired handlers still answer";
+    MissedMessages::forget();
 }
 
 } // namespace

@@ -6,15 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
 
 class EffectsFixture : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     engine::Audio::open(engine::AudioBackend::Pulled);
     auto* holder = engine::GameObject::create("Sounds");
     for (auto*& p : players) {
@@ -23,7 +21,6 @@ class EffectsFixture : public engine::testing::EngineTest {
     }
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
 

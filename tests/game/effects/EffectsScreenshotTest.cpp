@@ -31,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "game/effects/Gradient.h"
 #include "game/localisation/AllLanguages.h"
+#include "tests/support/ResetProcess.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class EffectsScreenshotTest : public ::testing::Test {
   void SetUp() override {
     if (!window_) GTEST_SKIP() << "no display with GL here (tried " << std::getenv("SDL_VIDEODRIVER")
                                << "); run under xvfb-run to include this test";
-    engine::World::reset();
+    tramble::testing::ResetProcess();
     const glm::ivec2 size = window_->drawableSize();
     engine::Input::setScreenSize(size.x, size.y);
     engine::SceneRenderer::install(window_->backend());
@@ -78,7 +79,7 @@ class EffectsScreenshotTest : public ::testing::Test {
   void TearDown() override {
     if (!window_) return;
     engine::SceneRenderer::uninstall();
-    engine::World::reset();
+    tramble::testing::ResetProcess();
   }
 
   static Rgb at(const engine::Picture& p, int x, int yFromBottom) {

@@ -7,11 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/effects/ChangeHeightFog.h"
 #include "game/flow/MessageSaveMe.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/HeroController.h"
+#include "game/localisation/AllLanguages.h"
 #include "game/progression/PageAchievement.h"
 #include "game/state/Modules.h"
 
@@ -100,6 +104,30 @@ TEST_F(RunEnd, TimeUpLeadsToBuyKeysWhereCancellingEndsOnTheResultsAndPlayStartsA
   EXPECT_EQ(Modules::timeSaveMe, 0);
 }
 
+// With no video to show, the double-coins offer says so on screen and stops
+// blinking; the message goes by itself.
+TEST_F(RunEnd, ARefusedDoubleCoinsVideoIsToldOnScreen) {
+  ASSERT_TRUE(TapToPlay());
+  Modules::coinPlayer = 37;
+  ASSERT_TRUE(RunUntil(over, 300));
+  ASSERT_TRUE(RunUntil(BuyKeysShown, 8 * 60));
+  Tap(Shown("ButtonCancel"));
+  ASSERT_TRUE(ResultsShown());
+  Frames(20);
+  Tap(Shown("DoubleCoin"));
+  ASSERT_NE(Shown("PanelToast"), nullptr) << "the refusal is visible";
+  EXPECT_EQ(TextOf("TextToast"), AllLanguages::no404[Modules::indexLanguage]);
+  EXPECT_EQ(Modules::totalCoin, 37);
+  PageAchievement* page = Results();
+  auto* image = page->doubleCoin->gameObject().getComponent<engine::Image>();
+  EXPECT_EQ(image->color, page->colorBlinkCoinA);
+  Frames(60);
+  EXPECT_EQ(image->color, page->colorBlinkCoinA) << "no more blinking";
+  Frames(120);
+  EXPECT_EQ(Shown("PanelToast"), nullptr) << "gone by itself";
+  EXPECT_TRUE(ResultsShown());
+}
+
 TEST_F(RunEnd, TooFewKeysOpenBuyKeysWithThePriceAndKeepTheKeys) {
   ASSERT_TRUE(TapToPlay());
   Modules::timeSaveMe = 2;  // the third crash of the run
@@ -135,18 +163,22 @@ TEST_F(RunEnd, TheBackKeyOnTheResultsGoesHomeToTheMenu) {
   EXPECT_EQ(Modules::statusGame, StatusGame::menu) << "home waits for a tap";
 }
 
-TEST_F(RunEnd, HeadlessRunsReplayThroughTheResultsPage) {
-  engine::World::reset();
-  RunScene::SetUp();
-  Build(480, 800, true);
-  ASSERT_TRUE(RunUntil(playing, 300)) << "no one taps: it starts at once";
-  engine::GameObject* firstHero = Modules::mainCharacter.get();
-  ASSERT_TRUE(RunUntil(over, 600));
-  ASSERT_TRUE(RunUntil(BuyKeysShown, 600)) << "the offer runs out";
-  ASSERT_TRUE(RunUntil(ResultsShown, 300)) << "the demo gives up on keys";
-  ASSERT_TRUE(RunUntil(playing, 600)) << "and plays again from the results";
-  EXPECT_NE(Modules::mainCharacter.get(), firstHero);
-  EXPECT_EQ(Modules::totalKey, 10);
+// Back at the menu the world has its ground-level look again, whatever a
+// flight left of the height fog, and the fog stays put until the next flight.
+TEST_F(RunEnd, GoingHomeBringsBackTheGroundLevelFog) {
+  auto* heightFog = page->gameObject().addComponent<ChangeHeightFog>();
+  CrashIntoSaveMe();
+  ASSERT_TRUE(RunUntil(BuyKeysShown, 3 * 60 + 10));
+  Tap(Shown("ButtonCancel"));
+  ASSERT_TRUE(ResultsShown());
+  engine::Fog& fog = engine::RenderSettings::global().fog;
+  fog.start = 4;
+  fog.end = 31;
+  Tap(Shown("ButtonGoHome"));
+  ASSERT_FALSE(ResultsShown());
+  EXPECT_FLOAT_EQ(fog.start, heightFog->fogOrigin[0]);
+  EXPECT_FLOAT_EQ(fog.end, heightFog->fogOrigin[1]);
+  EXPECT_FALSE(heightFog->isEnabled());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
+#include "engine/core/MissedMessages.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
@@ -11,35 +13,27 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/screens/ResultsPage.h"
+#include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/SaveMeDialogs.h"
-#include "game/content/testtrack/HeroRun.h"
-#include "game/content/testtrack/TestTrack.h"
+#include "game/content/scenes/MainScreen.h"
+#include "game/content/scenes/SceneRefs.h"
+#include "TestTrack.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/pending/PendingCall.h"
+#include "game/state/GameLayers.h"
 #include "game/state/Modules.h"
-#include "game/progression/SaveRunHooks.h"
-#include "game/state/ModulesTesting.h"
-#include "game/state/RunHooks.h"
 
 void RunScene::SetUp() {
   EngineTest::SetUp();
-  ModulesTesting::RestoreDefaults();
-  PendingCall::Reset();
-  engine::Layers::define(8, "KVR-Hero");
-  engine::Layers::define(9, "KVR-Barrier");
-  engine::Layers::define(10, "KVR-Terrain");
-  engine::Layers::define(11, "KVR-Night");
+  DefineGameLayers();
   Modules::gameGuide = "NO";
 }
 
 void RunScene::TearDown() {
   EngineTest::TearDown();
-  RunHooks::Clear();
   engine::Application::setHeadless(false);
   engine::Input::setScreenSize(480, 800);
-  ModulesTesting::RestoreDefaults();
 }
 
 // A page container with its "MainCamera", hidden as pages start.
@@ -53,18 +47,24 @@ static engine::GameObject* Page(const char* name) {
 void RunScene::Build(int width, int height, bool headless) {
   engine::Input::setScreenSize(width, height);
   engine::Application::setHeadless(headless);
-  SaveRunHooks::Install();
+  InstallGameHooks();
   Modules::containMainGame = engine::GameObject::create("containMainGame");
   engine::GameObject* canvas = engine::GameObject::create("Canvas");
   canvas->addComponent<engine::Canvas>();
-  engine::GameObject::create("containUIMenu", &canvas->transform());
-  engine::GameObject::create("containUIPlay", &canvas->transform())->setActive(false);
-  BuildSaveMeDialogs(*engine::GameObject::create("Dialogs", &canvas->transform()));
+  SceneRefs refs;
+  refs.containUIMenu = engine::GameObject::create("containUIMenu", &canvas->transform());
+  refs.containUIPlay = engine::GameObject::create("containUIPlay", &canvas->transform());
+  refs.containUIPlay->setActive(false);
+  const SaveMeDialogRefs dialogs = BuildSaveMeDialogs(*engine::GameObject::create("Dialogs", &canvas->transform()));
+  refs.textNeedKeys = dialogs.need;
+  refs.textTotalKeySave = dialogs.owned;
   Modules::containAchievement = Page("containAchievement");
   Modules::containOpenBox = Page("containOpenBox");
   BuildResultsPage(*Modules::containAchievement);
   BuildTestTrack(&Modules::containMainGame->transform());
-  engine::GameObject* cam = BuildHeroRun(engine::GameObject::create("MainCamera", &Modules::containMainGame->transform()));
+  engine::GameObject* cam =
+      BuildMainScreen(refs, engine::GameObject::create("MainCamera", &Modules::containMainGame->transform()));
+  if (headless) Modules::autoTapPlay = true;
   page = cam->getComponent<PageMainGame>();
   camera = cam->getComponent<CameraController>();
   Frames(1);

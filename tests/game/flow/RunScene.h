@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace engine {
 class GameObject;

@@ -9,11 +9,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "game/hero/CameraController.h"
 #include "engine/core/SmoothDamp.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
 
 namespace {
 
@@ -27,14 +26,12 @@ class Camera : public engine::testing::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     target = engine::GameObject::create("Hero");
     Modules::mainCharacter = target;
     cam = engine::GameObject::create("Main Camera")->addComponent<CameraController>();
   }
   void TearDown() override {
     EngineTest::TearDown();
-    ModulesTesting::RestoreDefaults();
   }
   void Following(float timeFollow) {
     cam->timeFollow = timeFollow;

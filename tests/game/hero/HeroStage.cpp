@@ -5,19 +5,13 @@
 #include "engine/core/Loop.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/content/hero/HeroMax.h"
-#include "game/hero/pending/PendingCall.h"
+#include "game/state/GameLayers.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
 #include "game/track/BarrierInformation.h"
 
 void HeroStage::SetUp() {
   EngineTest::SetUp();
-  ModulesTesting::RestoreDefaults();
-  PendingCall::Reset();
-  engine::Layers::define(8, "KVR-Hero");
-  engine::Layers::define(9, "KVR-Barrier");
-  engine::Layers::define(10, "KVR-Terrain");
-  engine::Layers::define(11, "KVR-Night");
+  DefineGameLayers();
   Modules::gameGuide = "NO";
   Modules::distanceEnemy = 2;
   Modules::containMainGame = engine::GameObject::create("containMainGame");
@@ -32,7 +26,6 @@ void HeroStage::SetUp() {
 
 void HeroStage::TearDown() {
   EngineTest::TearDown();
-  ModulesTesting::RestoreDefaults();
 }
 
 engine::GameObject* HeroStage::Box(const char* name, glm::vec3 centre, glm::vec3 size, const char* layer) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/state/GameTypes.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,7 +15,6 @@
 #include "game/hero/CheckUseSkis.h"
 #include "game/hero/PlaySparksSkis.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
 
 namespace {
 
@@ -25,11 +24,9 @@ class HoverboardParts : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
   }
   void TearDown() override {
     EngineTest::TearDown();
-    ModulesTesting::RestoreDefaults();
   }
   static void Frames(int n) { engine::Loop::runFrames(n, 1.f / 60); }
 };
@@ -132,10 +129,28 @@ INSTANTIATE_TEST_SUITE_P(Hero, StockIndicator,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HoverboardParts, TheIndicatorWithoutItsObjectsDoesNothing) {
+  // With stock and a free bone the indicator would show: each missing part
+  // must leave what exists exactly as it was.
+  Modules::totalSkis = 3;
   GameObject* display = GameObject::create("HeroDisplay");
+  GameObject* bone = GameObject::create("Hips", &display->transform());
+  GameObject* indicator = GameObject::create("BoardShown", &display->transform());
+  indicator->setActive(false);
+  auto* noBone = display->addComponent<CheckUseSkis>();
+  noBone->meshShowSkis = indicator;
+  auto* noIndicator = display->addComponent<CheckUseSkis>();
+  noIndicator->boneControllSkis = bone;
   display->addComponent<CheckUseSkis>();
   Frames(2);
-  SUCCEED();
+  EXPECT_FALSE(indicator->activeSelf()) << "no bone to look at: the indicator is left hidden";
+  EXPECT_TRUE(bone->activeSelf());
+  EXPECT_EQ(bone->transform().childCount(), 0) << "nothing is attached to the bone";
+  EXPECT_EQ(display->transform().childCount(), 2);
+
+  indicator->setActive(true);
+  Modules::totalSkis = 0;
+  Frames(2);
+  EXPECT_TRUE(indicator->activeSelf()) << "no bone to look at: the indicator is left shown";
 }
 
 TEST_F(HoverboardParts, SparksFlyFromTheAskedEdgeOnly) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/platform/Platform.h"
 #include "game/progression/SaveLoadData.h"
 
@@ -40,8 +40,6 @@ class GetCountryPlayerTest : public engine::testing::EngineTest {
     SaveLoadData::khoaBiMat = "abcde";
   }
   void TearDown() override {
-    Platform::install(nullptr);
-    SaveLoadData::khoaBiMat = std::string(SaveLoadData::builtInKey);
     EngineTest::TearDown();
   }
   // The component does its work when its object is created, at each start.

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/ui/Text.h"
 
 namespace {

@@ -4,17 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Hook.h"
+#include "game/localisation/AllLanguages.h"
+#include "game/progression/BridgeHooks.h"
 #include "game/progression/EffectUpScore.h"
-#include "game/state/ModulesTesting.h"
 
 namespace {
 
@@ -35,7 +38,6 @@ class Results : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     engine::GameObject* game = engine::GameObject::create("containMainGame");
     main = engine::GameObject::create("MainCamera", &game->transform())->addComponent<MainProbe>();
     game->setActive(false);
@@ -56,7 +58,6 @@ class Results : public engine::testing::EngineTest {
     label = Text("Text", button);
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
 
@@ -113,16 +114,45 @@ TEST_F(Results, DoubleCoinsPaysTheRunsCoinsOnceMoreAndEndsTheOffer) {
   EXPECT_EQ(ButtonColor(), page->colorBlinkCoinA) << "no more blinking";
 }
 
-TEST_F(Results, WithoutAVideoTheCoinsStayAndTheOfferKeepsBlinking) {
+// A refused video always says so on screen. A video service that answers
+// "not watched" may do better next time, so the offer keeps blinking; with no
+// service at all the blinking stops, the button still there to say why.
+struct Refusal {
+  const char* name;
+  bool service;
+  bool keepsBlinking;
+};
+
+class RefusedVideo : public Results, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedVideo, LeavesTheCoinsAndShowsTheToast) {
+  std::vector<std::string> toasts;
+  BridgeHooks::toast.fill([&](const std::string& text) { toasts.push_back(text); });
+  std::vector<std::string> asked;
+  if (GetParam().service)
+    BridgeHooks::video.fill([&](const std::string& parameter, const std::function<void(bool)>& done) {
+      asked.push_back(parameter);
+      done(false);
+      return true;
+    });
   FromARun();
+  Wait(0.1f);
   page->DoubleCoins();
   EXPECT_EQ(Modules::totalCoin, 37);
+  EXPECT_EQ(toasts, std::vector<std::string>{AllLanguages::no404[Modules::indexLanguage]});
+  EXPECT_EQ(asked, GetParam().service ? std::vector<std::string>{"double"} : std::vector<std::string>{});
   EXPECT_TRUE(page->doubleCoin->interactable());
-  Wait(0.1f);
   const engine::Color now = ButtonColor();
   Wait(0.5f);
-  EXPECT_NE(ButtonColor(), now);
+  EXPECT_EQ(ButtonColor() != now, GetParam().keepsBlinking);
+  if (!GetParam().keepsBlinking) EXPECT_EQ(ButtonColor(), page->colorBlinkCoinA) << "at rest";
+  page->DoubleCoins();
+  EXPECT_EQ(toasts.size(), 2u) << "every press is answered";
 }
+
+INSTANTIATE_TEST_SUITE_P(Results, RefusedVideo,
+                         ::testing::Values(Refusal{"NotWatched", true, true}, Refusal{"NoVideoService", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Results, OpenedFromTheMenuItShowsTheTotalsWithTheOfferAtRest) {
   Modules::totalScore = 2500;

@@ -1,25 +1,31 @@
 // What a run changes reaches the store at once: the keys a revive takes,
 // the coins game over banks and the point the run ended at are there at the
-// next start of the game.
+// next start of the game, through the hooks the main scene installs.
 #include <gtest/gtest.h>
 
+#include "engine/core/Hook.h"
+#include "game/content/scenes/GameHooks.h"
+#include "game/state/LifecycleHooks.h"
 #include "game/state/Modules.h"
-#include "game/state/RunHooks.h"
 #include "tests/game/progression/SaveStoreFixture.h"
 
 namespace {
 
 class RunSave : public testing_save::SaveStoreFixture {
  protected:
+  void SetUp() override {
+    SaveStoreFixture::SetUp();
+    InstallGameHooks();
+  }
   void TearDown() override {
-    RunHooks::Clear();
     SaveStoreFixture::TearDown();
   }
 };
 
 TEST_F(RunSave, RevivesGameOverAndTheResumePointOutliveTheProcess) {
   Launch();
-  RunHooks::getPointRunTerrain = [] { return std::optional<RunHooks::Resume>({{1, 4, 12.5f, 3.25f}, "A01;B02"}); };
+  LifecycleHooks::getPointRunTerrain.fill(
+      [] { return std::optional<LifecycleHooks::Resume>({{1, 4, 12.5f, 3.25f}, "A01;B02"}); });
   Modules::coinPlayer = 37;
   Modules::scorePlayer = 5000;
   Modules::statusGame = StatusGame::over;

@@ -10,6 +10,7 @@
 #include "game/progression/SaveLoadData.h"
 #include "game/state/Modules.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/support/ResetProcess.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ TEST(SaveCrashTest, AKillDuringABurstOfSavesLosesNothingCommitted) {
   SaveLoadData::khoaBiMat = "abcde";
   std::string coins = SaveLoadData::LoadData("SaveCoin", true);
   std::string keys = SaveLoadData::LoadData("SaveKey", true);
-  Platform::install(nullptr);
-  SaveLoadData::khoaBiMat = std::string(SaveLoadData::builtInKey);
+  tramble::testing::ResetProcess();
 
   ASSERT_FALSE(coins.empty()) << "the last coin save must still verify";
   ASSERT_FALSE(keys.empty()) << "the last key save must still verify";

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/Platform.h"
 #include "game/progression/LoadDataGame.h"
 #include "game/progression/SaveLoadData.h"
-#include "game/state/ModulesTesting.h"
+#include "tests/support/ModulesTesting.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace testing_save {
@@ -23,13 +23,10 @@ class SaveStoreFixture : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Reset();
     Platform::install(std::make_unique<Platform>(folder.path()));
   }
 
   void TearDown() override {
-    Platform::install(nullptr);
-    Reset();
     EngineTest::TearDown();
   }
 

@@ -1,6 +1,6 @@
 // The run lifecycle routines of the record: revive prices and what a revive
 // restores, what game over hands on, power-up durations, the head-start lock
-// and the resume point. The layers above are stood in by the hook table.
+// and the resume point. The layers above are stood in through their hooks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,14 +8,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
-#include "game/state/RunHooks.h"
+#include "tests/support/ModulesTesting.h"
+#include "engine/core/Hook.h"
+#include "engine/core/Log.h"
+#include "game/state/LifecycleHooks.h"
 
 namespace {
+
+namespace hooks = LifecycleHooks;
 
 // Hears what the routines send to scene objects by name, and tells the item
 // code of an in-run button.
@@ -40,12 +44,12 @@ class RunLifecycle : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ModulesTesting::RestoreDefaults();
-    RunHooks::Clear();
-    RunHooks::saveKey = [this] { ++keySaves; };
-    RunHooks::saveCoin = [this] { ++coinSaves; };
+    engine::HookRegistry::clearAll();
+    hooks::saveKey.fill([this] { ++keySaves; });
+    hooks::saveCoin.fill([this] { ++coinSaves; });
   }
   void TearDown() override {
-    RunHooks::Clear();
+    engine::HookRegistry::clearAll();
     ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
@@ -108,6 +112,26 @@ TEST_F(RunLifecycle, ARunThatIsNotOverCannotBeRevived) {
   EXPECT_EQ(Modules::timeSaveMe, 0);
 }
 
+// In a tool or a test scene the layers above are missing: the revive still
+// happens, and each missing part is named once, not at every revive.
+TEST_F(RunLifecycle, WithTheLayersAboveMissingAReviveStillHappensAndSaysWhatIsMissingOnce) {
+  Modules::mainCharacter = engine::GameObject::create("Hero");
+  Modules::totalKey = 5;
+  engine::LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    Crash();
+    ASSERT_TRUE(Modules::HandleReborn());
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  }
+  EXPECT_EQ(Modules::totalKey, 2);
+  for (const char* missing : {"HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
+                              "EnemyController.ReStart"}) {
+    int said = 0;
+    for (const auto& line : log.lines()) said += line == std::string("not built yet: ") + missing;
+    EXPECT_EQ(said, 1) << missing;
+  }
+}
+
 TEST_F(RunLifecycle, AReviveRestartsHeroAndChaserAndClearsAroundHim) {
   engine::GameObject* hero = engine::GameObject::create("Hero");
   hero->transform().setPosition({0, 2, 0});
@@ -120,12 +144,14 @@ TEST_F(RunLifecycle, AReviveRestartsHeroAndChaserAndClearsAroundHim) {
   Modules::distanceEnemy = 0;
   glm::vec3 clearedAt{-1};
   float clearedRadius = 0;
-  RunHooks::clearAround = [&](glm::vec3 c, float r) {
+  hooks::clearAround.fill([&](glm::vec3 c, float r) {
     clearedAt = c;
     clearedRadius = r;
-  };
+  });
   std::vector<bool> chaser;
-  RunHooks::restartChaser = [&](bool near) { chaser.push_back(near); };
+  hooks::restartChaser.fill([&](bool near) { chaser.push_back(near); });
+  hooks::resetItemUse.fill([&] { heroProbe->heard.push_back("ResetItemUse"); });
+  hooks::restartHero.fill([&] { heroProbe->heard.push_back("ReStart"); });
   Crash();
   ASSERT_TRUE(Modules::HandleReborn());
   EXPECT_EQ(heroProbe->heard, (std::vector<std::string>{"ResetItemUse", "ReStart"}));
@@ -228,7 +254,7 @@ TEST_F(RunLifecycle, SecondsBecomeWholePhysicsSteps) {
 
 TEST_F(RunLifecycle, ForbiddingTheHoverbikeTwiceChangesTheLockOnce) {
   Modules::containButtonBuy = engine::GameObject::create("containButtonBuy");
-  RunHooks::itemButtonCode = [](const engine::GameObject& b) { return b.getComponent<Probe>()->code; };
+  hooks::itemButtonCode.fill([](const engine::GameObject& b) { return b.getComponent<Probe>()->code; });
   auto button = [](const char* code) {
     engine::GameObject* b = engine::GameObject::create(code, &Modules::containButtonBuy->transform());
     b->addComponent<Probe>()->code = code;
@@ -267,11 +293,11 @@ class ResumePoint : public RunLifecycle, public ::testing::WithParamInterface<Re
 
 TEST_P(ResumePoint, IsKeptOnlyAtAPositionThatRoundsToZeroOrMore) {
   int saves = 0;
-  RunHooks::saveResumePoint = [&] { ++saves; };
+  hooks::saveResumePoint.fill([&] { ++saves; });
   const glm::vec4 point = GetParam().point;
-  RunHooks::getPointRunTerrain = [point]() -> std::optional<RunHooks::Resume> {
-    return RunHooks::Resume{point, "A01;B02"};
-  };
+  hooks::getPointRunTerrain.fill([point]() -> std::optional<hooks::Resume> {
+    return hooks::Resume{point, "A01;B02"};
+  });
   Modules::indexTypeTerrain = 7;
   Modules::indexRunTerrain = 9;
   Modules::listCodeTerrain = "old";
@@ -295,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(State, ResumePoint,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunLifecycle, WithoutATrackTheResumePointStays) {
-  RunHooks::getPointRunTerrain = [] { return std::optional<RunHooks::Resume>(); };
+  hooks::getPointRunTerrain.fill([] { return std::optional<hooks::Resume>(); });
   Modules::indexRunTerrain = 9;
   Modules::UpdateIndexRunTerrain();
   EXPECT_EQ(Modules::indexRunTerrain, 9);

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/state/ModulesTesting.h"
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+
+#include "game/state/GameLayers.h"
+#include "tests/support/ModulesTesting.h"
 
 TEST(ModulesTest, FreshInstallDefaults) {
   ModulesTesting::RestoreDefaults();
@@ -36,6 +43,29 @@ TEST(ModulesTest, RestoreDefaultsUndoesChanges) {
   EXPECT_EQ(Modules::statusGame, StatusGame::menu);
 }
 
+// A member added to the record and not to ModulesTesting.cpp would carry one
+// test's value into the next; read the header so that cannot go unnoticed.
+TEST(ModulesTest, RestoreDefaultsCoversEveryMember) {
+  // This file sits at tests/game/state/ under the source root.
+  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "../../..";
+  std::ifstream in(root / "game/state/Modules.h");
+  ASSERT_TRUE(in) << "cannot read game/state/Modules.h";
+  const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // "static inline <type> <name>" up to its initialiser or the semicolon.
+  const std::regex member(R"(static\s+inline\s+[^;={(]*?\b(\w+)\s*[={;])");
+  std::set<std::string> declared;
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), member); it != std::sregex_iterator(); ++it)
+    declared.insert((*it)[1]);
+  ASSERT_GT(declared.size(), 100u) << "the pattern no longer matches how Modules.h declares its members";
+  const std::vector<std::string>& restored = ModulesTesting::RestoredMembers();
+  const std::set<std::string> restoredSet(restored.begin(), restored.end());
+  for (const std::string& name : declared)
+    EXPECT_TRUE(restoredSet.count(name)) << "Modules::" << name << " is not restored: add KEEP(" << name
+                                         << ") to tests/support/ModulesTesting.cpp";
+  for (const std::string& name : restoredSet) EXPECT_TRUE(declared.count(name)) << name << " is not a member";
+  EXPECT_EQ(restored.size(), restoredSet.size()) << "a member is listed twice";
+}
+
 TEST(ModulesTest, IntParseFast) {
   struct Case {
     const char* text;
@@ -55,7 +85,7 @@ TEST(ModulesTest, EnumValuesMatchTheStoredNumbers) {
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 class ModulesSceneTest : public engine::testing::EngineTest {};
 
@@ -81,7 +111,7 @@ TEST_F(ModulesSceneTest, ChildSearchIsDepthFirstAndSkipsTheObjectItself) {
 
 TEST_F(ModulesSceneTest, SetLayerReachesTheWholeTreeOnlyWhenAsked) {
   using engine::GameObject;
-  engine::Layers::define(8, "KVR-Hero");
+  DefineGameLayers();
   GameObject* root = GameObject::create("Thumb");
   GameObject* child = GameObject::create("Mesh", &root->transform());
   Modules::SetLayer(root, "KVR-Hero", false);
@@ -105,7 +135,6 @@ class CoinSoundTest : public engine::testing::EngineTest {
   AudioClipRef coin, button;
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     engine::Audio::open(engine::AudioBackend::Pulled);
     auto* holder = engine::GameObject::create("Sounds");
     for (auto*& p : players) {
@@ -116,7 +145,6 @@ class CoinSoundTest : public engine::testing::EngineTest {
     button = engine::AudioClip::fromFloat("button", std::vector<float>(4410, 0.1f));
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
   void wait(float seconds) { engine::Loop::runSeconds(seconds, 0.01f); }

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
-#include "game/state/ModulesTesting.h"
+#include "tests/support/EngineTest.h"
 #include "game/track/ItemInformation.h"
 
 using engine::GameObject;
@@ -13,13 +12,11 @@ class BarrierControllerTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     Modules::gameGuide = "NO";
     hero = GameObject::create("Hero");
     Modules::mainCharacter = hero;
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
   BarrierController* Barrier(glm::vec3 at, float length) {

@@ -5,8 +5,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
-#include "game/state/ModulesTesting.h"
+#include "game/state/GameLayers.h"
+#include "tests/support/EngineTest.h"
 
 using engine::GameObject;
 
@@ -14,8 +14,7 @@ class BonusRoadDownTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
-    engine::Layers::define(8, "KVR-Hero");
+    DefineGameLayers();
     GameObject* tile = GameObject::createTemplate("Tile");
     GameObject* top = GameObject::create("Top", &tile->transform());
     auto* down = top->addComponent<BonusRoadDown>();

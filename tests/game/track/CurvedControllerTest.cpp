@@ -4,9 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/render/RenderSettings.h"
-#include "game/state/ModulesTesting.h"
 
 using engine::GameObject;
 
@@ -14,11 +13,9 @@ class CurvedControllerTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     Modules::statusGame = StatusGame::play;
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
   CurvedController* Make() {

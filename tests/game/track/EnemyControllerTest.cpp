@@ -11,10 +11,9 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
 #include "game/track/EnemyController.h"
 
 namespace {
@@ -31,7 +30,6 @@ class Chaser : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     engine::GameObject* heroObject = engine::GameObject::create("Hero");
     hero = heroObject->addComponent<HeroController>();
     hero->setEnabled(false);  // moved by hand here
@@ -42,7 +40,6 @@ class Chaser : public engine::testing::EngineTest {
   void TearDown() override {
     engine::Time::setTimeScale(1);
     EngineTest::TearDown();
-    ModulesTesting::RestoreDefaults();
   }
 
   static engine::GameObject* Template() {

@@ -5,8 +5,7 @@
 #include <set>
 
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
-#include "game/state/ModulesTesting.h"
+#include "tests/support/EngineTest.h"
 #include "game/track/ItemInformation.h"
 
 using engine::GameObject;
@@ -15,7 +14,6 @@ class HighItemsControllerTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     Modules::gameGuide = "NO";
     Modules::statusGame = StatusGame::play;
     GameObject* pool = GameObject::create("PoolOthers");
@@ -26,7 +24,6 @@ class HighItemsControllerTest : public engine::testing::EngineTest {
       g->listItems.emplace_back(Make(t));
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
   GameObject* Make(TypeItems type) {
@@ -120,9 +117,20 @@ TEST_F(HighItemsControllerTest, LandingHidesEverythingLaid) {
 
 TEST_F(HighItemsControllerTest, EmptyPoolsLayNothingAndNoEffectPlays) {
   g->listCoins.clear();
+  GameObject* coin = GameObject::create("Coin");
+  const auto activeObjects = [] {
+    int n = 0;
+    for (const auto& o : engine::World::current().objects()) n += o->activeInHierarchy() ? 1 : 0;
+    return n;
+  };
+  const int activeBefore = activeObjects();
   Modules::useRocket = true;
   engine::Loop::runFrames(3, 0.02f);
+  EXPECT_FALSE(g->lockAllItem) << "the generator runs while the hero flies";
+  EXPECT_TRUE(ShownItems().empty()) << "no power-up without a line of coins";
   g->PlayEffectEatCoins({0, 0, 0});
-  g->PlayEffectCoin(nullptr);
-  SUCCEED();
+  g->PlayEffectEatItems({0, 0, 0});
+  g->PlayEffectCoin(coin);
+  EXPECT_EQ(coin->transform().childCount(), 0u) << "no sparkle is attached to the coin";
+  EXPECT_EQ(activeObjects(), activeBefore) << "nothing was laid and no effect was shown";
 }

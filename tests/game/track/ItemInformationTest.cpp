@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
-#include "game/state/ModulesTesting.h"
+#include "tests/support/EngineTest.h"
 #include "game/track/ItemRewards.h"
 #include "game/track/MoveToMagnet.h"
 #include "engine/ui/Text.h"
@@ -15,13 +14,11 @@ class ItemInformationTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     Modules::gameGuide = "NO";
     Modules::statusGame = StatusGame::play;
     Modules::mainCharacter = GameObject::create("Hero");
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
   ItemInformation* Item(float z, TypeItems type = TypeItems::coin, bool high = false) {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/state/ModulesTesting.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/MagnetController.h"
 #include "game/track/MoveToMagnet.h"
@@ -14,7 +13,6 @@ class MagnetTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     Modules::statusGame = StatusGame::play;
     hero = GameObject::create("Hero");
     hero->transform().setPosition({0, 3, 0});
@@ -22,7 +20,6 @@ class MagnetTest : public engine::testing::EngineTest {
     segment = GameObject::create("Segment");
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
   MagnetController* Source(TypeMagnet type) {

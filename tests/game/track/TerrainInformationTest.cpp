@@ -4,8 +4,7 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
-#include "game/state/ModulesTesting.h"
+#include "tests/support/EngineTest.h"
 #include "game/track/BarrierController.h"
 #include "game/track/ItemInformation.h"
 
@@ -17,7 +16,6 @@ class TerrainInformationTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     Modules::gameGuide = "NO";
     Modules::statusGame = StatusGame::play;
     segment = GameObject::create("Segment");

@@ -2,7 +2,6 @@
 
 #include "engine/core/Loop.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
 #include "game/track/CreatePoolTerrains.h"
 #include "game/track/TerrainController.h"
 #include "game/track/TerrainInformation.h"
@@ -11,12 +10,10 @@ using engine::GameObject;
 
 void TrackFixture::SetUp() {
   EngineTest::SetUp();
-  ModulesTesting::RestoreDefaults();
   Modules::gameGuide = "NO";
 }
 
 void TrackFixture::TearDown() {
-  ModulesTesting::RestoreDefaults();
   EngineTest::TearDown();
 }
 

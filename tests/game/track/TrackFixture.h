@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 class CreatePoolTerrains;
 class TerrainController;

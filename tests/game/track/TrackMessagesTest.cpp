@@ -3,10 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/state/ModulesTesting.h"
 #include "game/track/CheckActiveMain.h"
 #include "game/track/DebugController.h"
 #include "game/track/ModulesTrack.h"
@@ -18,10 +17,8 @@ class TrackMessagesTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
   }
   void TearDown() override {
-    ModulesTesting::RestoreDefaults();
     EngineTest::TearDown();
   }
   static engine::Text* AddText(const char* name, engine::Transform* parent) {

@@ -7,11 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
-#include "engine/core/testing/EngineTest.h"
+#include "tests/support/EngineTest.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/content/scenes/GameScenes.h"
+#include "game/state/GameLayers.h"
 #include "game/content/track/TrackDataReader.h"
-#include "game/state/ModulesTesting.h"
 #include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/BonusRoadDown.h"
@@ -26,7 +25,6 @@ class SegmentBuilderTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ModulesTesting::RestoreDefaults();
     DefineGameLayers();
   }
   GameObject* Build(const char* json) {

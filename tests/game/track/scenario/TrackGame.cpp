@@ -12,7 +12,7 @@
 #include "game/content/track/TrackContent.h"
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
+#include "tests/support/ResetProcess.h"
 #include "game/track/TerrainController.h"
 
 namespace {
@@ -30,12 +30,11 @@ engine::GameObject* MainCamera() {
 void BuildMainGameOnTrack() { BuildMainGameScene(g_data); }
 
 void Prepare(std::uint64_t seed) {
-  engine::World::reset();
-  engine::SceneManager::resetState();
-  ModulesTesting::RestoreDefaults();
+  tramble::testing::ResetProcess();
   engine::platform::Platform::install(std::make_unique<engine::platform::Platform>(""));
   engine::Application::setHeadless(true);
   engine::Random::seed(seed);
+  Modules::autoTapPlay = true;  // no one taps: the first run starts at once
   RegisterGameScenes();
   engine::SceneManager::add(scenes::MainGame, &BuildMainGameOnTrack);
 }
@@ -48,6 +47,13 @@ void TrackGame::StartWithLoading(std::uint64_t seed) {
   engine::SceneManager::loadScene(scenes::Loading);
   for (int i = 0; i < 60 * 30 && engine::SceneManager::activeScene() != scenes::MainGame; ++i)
     engine::Loop::runFrame(1.f / 60);
+}
+
+void TrackGame::StartLoadingOnly(std::uint64_t seed) {
+  g_data = nullptr;
+  Prepare(seed);
+  engine::SceneManager::loadScene(scenes::Loading);
+  engine::Loop::runFrame(1.f / 60);
 }
 
 void TrackGame::StartOn(const TrackData& data, std::uint64_t seed) {
@@ -72,10 +78,7 @@ TerrainController* TrackGame::Track() {
 }
 
 void TrackGame::Stop() {
-  engine::World::reset();
-  engine::SceneManager::resetState();
-  engine::platform::Platform::install(nullptr);
+  tramble::testing::ResetProcess();
   engine::Application::setHeadless(false);
-  ModulesTesting::RestoreDefaults();
   g_data = nullptr;
 }

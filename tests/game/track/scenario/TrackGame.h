@@ -14,6 +14,8 @@ class TrackGame {
  public:
   // Through the loading scene (the pools are built there) into "MainGame".
   static void StartWithLoading(std::uint64_t seed);
+  // Into the loading scene only, one frame in.
+  static void StartLoadingOnly(std::uint64_t seed);
   // Straight into "MainGame" on other level data, which must outlive the run.
   static void StartOn(const TrackData& data, std::uint64_t seed);
   // Frames of 1/60 s until the run is in play (or `maxFrames` pass).

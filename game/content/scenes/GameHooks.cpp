@@ -1,0 +1,69 @@
+#include "game/content/scenes/GameHooks.h"
+
+#include "engine/core/GameObject.h"
+#include "game/flow/PageMainGame.h"
+#include "game/flow/Toast.h"
+#include "game/hero/ClearAround.h"
+#include "game/hero/HeroController.h"
+#include "game/progression/BridgeHooks.h"
+#include "game/progression/ModulesSave.h"
+#include "game/state/LifecycleHooks.h"
+#include "game/state/Modules.h"
+#include "game/track/EnemyController.h"
+#include "game/track/HighItemsController.h"
+#include "game/track/TerrainController.h"
+
+namespace {
+
+HeroController* hero() {
+  engine::GameObject* obj = Modules::mainCharacter.get();
+  return obj ? obj->getComponent<HeroController>() : nullptr;
+}
+
+// The track controller sits on the main camera, next to the main page.
+std::optional<LifecycleHooks::Resume> trackResumePoint() {
+  PageMainGame* page = PageMainGame::Main();
+  auto* terrain = page ? page->gameObject().getComponent<TerrainController>() : nullptr;
+  if (!terrain) return std::nullopt;
+  return LifecycleHooks::Resume{terrain->GetPointRunTerrain(), terrain->listCodeTerrain};
+}
+
+void installSaveStore() {
+  LifecycleHooks::saveKey.fill(&ModulesSave::SaveKey);
+  LifecycleHooks::saveCoin.fill(&ModulesSave::SaveCoin);
+  LifecycleHooks::saveResumePoint.fill([] {
+    ModulesSave::SaveIndexTypeTerrain();
+    ModulesSave::SaveIndexRunTerrain();
+    ModulesSave::SavePointRunTerrain();
+    ModulesSave::SavePointHeroTerrain();
+    ModulesSave::SaveCodeRunTerrain();
+  });
+}
+
+void installRun() {
+  LifecycleHooks::getPointRunTerrain.fill(&trackResumePoint);
+  LifecycleHooks::resetHighItems.fill([] {
+    if (HighItemsController* items = HighItemsController::Find()) items->ResetAllItems();
+  });
+  LifecycleHooks::resetItemUse.fill([] {
+    if (HeroController* h = hero()) h->ResetItemUse();
+  });
+  LifecycleHooks::restartHero.fill([] {
+    if (HeroController* h = hero()) h->ReStart();
+  });
+  LifecycleHooks::clearAround.fill(&ClearAround::Around);
+  LifecycleHooks::restartChaser.fill([](bool firstStart) {
+    if (EnemyController* chaser = EnemyController::Current()) chaser->ReStart(firstStart);
+  });
+}
+
+// Until the host bridge exists its toast is the game's own.
+void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
+
+}  // namespace
+
+void InstallGameHooks() {
+  installSaveStore();
+  installRun();
+  installBridge();
+}

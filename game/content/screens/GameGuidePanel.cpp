@@ -1,0 +1,35 @@
+#include "game/content/screens/GameGuidePanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/screens/ScreenKit.h"
+#include "game/content/screens/ScreenSprites.h"
+#include "game/localisation/AllLanguages.h"
+#include "game/state/Modules.h"
+
+using engine::Color;
+
+namespace {
+const Color kBand = Color::rgb255(16, 20, 40, 170);
+const Color kHint = Color::rgb255(255, 255, 255);
+const Color kArrow = Color::rgb255(255, 214, 64);
+const Color kIcon = Color::rgb255(120, 230, 255);
+}  // namespace
+
+engine::GameObject* BuildGameGuidePanel(engine::Transform* parent) {
+  engine::GameObject* panel = ScreenKit::Full("panelGameGuide", parent);
+  panel->setActive(false);
+  engine::Transform* p = &panel->transform();
+  // The band keeps the hint readable over a bright sky or a passing tram.
+  ScreenKit::Picture("GuideBand", p, {{0.5f, 0.72f}, {480, 84}, {0, 0}}, kBand);
+  engine::Text* hint = ScreenKit::Label("TextGuide", p, {{0.5f, 0.72f}, {460, 72}, {0, 0}}, 46, kHint);
+  hint->text = AllLanguages::playSwipeLeft[Modules::indexLanguage];
+  engine::Image* arrow = ScreenKit::Picture("ArrowGuide", p, {{0.5f, 0.56f}, {150, 150}, {0, 0}}, kArrow);
+  arrow->sprite = *ScreenSprites::Arrow();
+  engine::Image* icon = ScreenKit::Picture("IconItemBuy", p, {{1, 0}, {110, 110}, {-66, 230}}, kIcon);
+  icon->sprite = *ScreenSprites::Ring();
+  icon->setEnabled(false);
+  return panel;
+}

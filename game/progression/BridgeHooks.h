@@ -1,0 +1,29 @@
+#pragma once
+// The advertising bridge to the host application sits above the pages that
+// call it. Filled where the main scene is built (GameHooks); until the bridge
+// exists the advertising moments do nothing and say so once.
+#include <functional>
+#include <string>
+
+#include "engine/core/Hook.h"
+
+namespace BridgeHooks {
+
+inline engine::Hook<void()> adLoad{"AdShow.AdLoad"};
+inline engine::Hook<void()> adHome{"AdShow.AdHome"};
+
+// Asks for a rewarded video; `done` hears whether it was watched to the end.
+// True when the request went out: an empty hook means no video.
+inline engine::Hook<bool(const std::string& parameter, const std::function<void(bool)>& done)> video{
+    "AdvertisingSystem.Video"};
+// A short message over everything, gone by itself.
+inline engine::Hook<void(const std::string& text)> toast{"AdvertisingSystem.Toast"};
+// A message box the player closes.
+inline engine::Hook<void(const std::string& text)> alert{"AdvertisingSystem.Alert"};
+
+// A rewarded video, answered "not watched" at once when nobody can show one.
+inline void ShowVideo(const std::string& parameter, const std::function<void(bool)>& done) {
+  if (!video(parameter, done) && done) done(false);
+}
+
+}  // namespace BridgeHooks

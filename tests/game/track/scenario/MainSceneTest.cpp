@@ -1,0 +1,237 @@
+// The shipped scenes as a player meets them, headless: the tutorial's hints
+// on a fresh player's first run, the hoverboard sweeping up coins, the
+// results page without its dead-end SHOP button, and the effects the scenes
+// carry (the turning sky, the fog of the flights, the fence lamps, the
+// counting dots of the loading screen).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "TrackGame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
+#include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/track/TrackDataReader.h"
+#include "game/effects/ChangeHeightFog.h"
+#include "game/effects/ChangeLightFence.h"
+#include "game/effects/RotateSkyBox.h"
+#include "game/effects/TextLoading.h"
+#include "game/hero/HeroController.h"
+#include "game/localisation/AllLanguages.h"
+#include "game/state/Modules.h"
+#include "game/track/ItemInformation.h"
+#include "game/track/MoveToMagnet.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+constexpr std::uint64_t kSeed = 7;
+
+void Frames(int n) { engine::Loop::runFrames(n, kFrame); }
+
+bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames && !done(); ++i) Frames(1);
+  return done();
+}
+
+template <class T>
+std::vector<T*> Everywhere() {
+  std::vector<T*> out;
+  for (const auto& o : engine::World::current().objects())
+    if (!o->isTemplate() && !o->isPendingDestroy())
+      for (T* c : o->getComponents<T>()) out.push_back(c);
+  return out;
+}
+
+engine::GameObject* GuidePart(const char* name) {
+  return Modules::GetChildGameObject(Modules::panelGameGuide.get(), name);
+}
+
+// Its rectangle as laid out now, in screen pixels.
+struct ScreenBox {
+  glm::vec2 min, max;
+};
+ScreenBox OnScreen(engine::GameObject* widget) {
+  const auto c = widget->getComponent<engine::RectTransform>()->screenCorners();
+  return {glm::min(c[0], c[2]), glm::max(c[0], c[2])};
+}
+
+class MainScene : public ::testing::Test {
+ protected:
+  void TearDown() override { TrackGame::Stop(); }
+};
+
+TEST_F(MainScene, AFreshPlayerSeesTheSwipeLeftHintWithItsArrowOnTheFirstRun) {
+  TrackGame::StartWithLoading(kSeed);
+  ASSERT_EQ(Modules::gameGuide, "YES") << "a fresh store starts with the tutorial";
+  ASSERT_TRUE(TrackGame::RunUntilPlay());
+  Frames(2);
+  ASSERT_TRUE(Modules::panelGameGuide && Modules::panelGameGuide->activeInHierarchy());
+
+  engine::GameObject* hint = GuidePart("TextGuide");
+  ASSERT_NE(hint, nullptr);
+  auto* text = hint->getComponent<engine::Text>();
+  ASSERT_NE(text, nullptr) << "a hint one can read";
+  EXPECT_TRUE(text->isActiveAndEnabled());
+  EXPECT_EQ(text->text, AllLanguages::playSwipeLeft[Modules::indexLanguage]);
+  EXPECT_GE(text->fontSize, 30);
+  EXPECT_GT(text->color.a, 0.9f);
+
+  engine::GameObject* arrow = GuidePart("ArrowGuide");
+  ASSERT_NE(arrow, nullptr);
+  auto* picture = arrow->getComponent<engine::Image>();
+  ASSERT_NE(picture, nullptr) << "an arrow one can see";
+  EXPECT_TRUE(picture->isActiveAndEnabled());
+  EXPECT_NE(picture->sprite.texture, nullptr);
+
+  const glm::ivec2 screen = engine::Input::screenSize();
+  for (engine::GameObject* part : {hint, arrow}) {
+    const ScreenBox box = OnScreen(part);
+    EXPECT_GT(box.max.x - box.min.x, 100) << part->name();
+    EXPECT_GT(box.max.y - box.min.y, 40) << part->name();
+    EXPECT_GE(box.min.x, 0) << part->name();
+    EXPECT_LE(box.max.x, screen.x) << part->name();
+    EXPECT_GE(box.min.y, 0) << part->name();
+    EXPECT_LE(box.max.y, screen.y) << part->name();
+  }
+
+  engine::GameObject* icon = GuidePart("IconItemBuy");
+  ASSERT_NE(icon, nullptr);
+  auto* iconPicture = icon->getComponent<engine::Image>();
+  ASSERT_NE(iconPicture, nullptr) << "the item button's pointer the tutorial switches on later";
+  EXPECT_FALSE(iconPicture->isEnabled());
+}
+
+// Every language has its own words for each hint the guide shows.
+TEST(MainSceneTexts, EveryHintIsWrittenInEveryLanguage) {
+  for (const LanguageText* hint : {&AllLanguages::playSwipeLeft, &AllLanguages::playSwipeRight, &AllLanguages::playSwipeUp,
+                                   &AllLanguages::playSwipeDown, &AllLanguages::playUseHoverboard,
+                                   &AllLanguages::playBeginMove})
+    for (int language = 0; language < 11; ++language) EXPECT_FALSE((*hint)[language].empty()) << language;
+}
+
+// A straight road with nothing on it, so the ride is all there is.
+TrackData EmptyRoad() {
+  return TrackDataReader::ReadTexts(R"({"values": {"numEditSpeed": 16}, "themes": ["road.json"]})",
+                                    {{"road.json", R"({"name": "Road", "segments": [
+      {"code": "R0"}, {"code": "R1"}, {"code": "R2"}, {"code": "R3"}],
+    "sequence": ["R0", "R1", "R2", "R3"]})"}});
+}
+
+// A coin line as the track lays it: its picture the first child, revealed.
+engine::GameObject* Coin(glm::vec3 at) {
+  engine::GameObject* c = engine::GameObject::create("Coin");
+  c->transform().setPosition(at);
+  c->addComponent<ItemInformation>()->startNow = true;
+  c->addComponent<engine::BoxCollider>(glm::vec3(0.6f), glm::vec3(0), true);
+  engine::GameObject::create("Mesh", &c->transform());
+  return c;
+}
+
+void DoubleTap() {
+  for (int i = 0; i < 2; ++i) {
+    engine::Input::pushPointerDown(240, 400);
+    engine::Input::pushPointerUp(240, 400);
+    Frames(3);
+  }
+}
+
+TEST_F(MainScene, RidingTheHoverboardSweepsUpTheCoinsJumpedOverInTheHerosLane) {
+  static const TrackData road = EmptyRoad();
+  TrackGame::StartOn(road, kSeed);
+  ASSERT_TRUE(TrackGame::RunUntilPlay());
+  DoubleTap();
+  ASSERT_TRUE(Modules::useSkis) << "the double tap calls the board";
+  Frames(30);
+  const glm::vec3 hero = Modules::mainCharacter->transform().position();
+  // Below and behind him in his lane, out of reach of his own pick-up.
+  engine::GameObject* swept = Coin(hero + glm::vec3(0, -0.4f, -1.8f));
+  engine::GameObject* aside = Coin(hero + glm::vec3(1.5f, -0.4f, -1.8f));
+  const int before = Modules::coinPlayer;
+  ASSERT_TRUE(RunUntil([&] { return Modules::coinPlayer > before; }, 120)) << "the board draws the coin to the hero";
+  EXPECT_FALSE(swept->activeSelf());
+  EXPECT_EQ(aside->getComponent<MoveToMagnet>(), nullptr) << "only his lane is swept";
+}
+
+TEST_F(MainScene, TheResultsPageOffersNoShopUntilThereIsOne) {
+  TrackGame::StartWithLoading(kSeed);
+  ASSERT_TRUE(TrackGame::RunUntilPlay());
+  Modules::containAchievement->setActive(true);
+  Frames(1);
+  std::vector<std::string> shown;
+  for (const engine::Button* b : Modules::containAchievement->getComponentsInChildren<engine::Button>())
+    if (b->isActiveAndEnabled() && b->interactable()) shown.push_back(b->gameObject().name());
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ButtonShop"), 0) << "the shop page is not built: no way back from it";
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ButtonPlay"), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ButtonGoHome"), 1);
+}
+
+TEST_F(MainScene, TheLoadingScreenCountsItsDotsInThePlayersLanguage) {
+  TrackGame::StartLoadingOnly(kSeed);
+  const auto dots = Everywhere<TextLoading>();
+  ASSERT_EQ(dots.size(), 1u);
+  ASSERT_TRUE(dots[0]->textLoading);
+  const std::string word = AllLanguages::topLoading[Modules::indexLanguage];
+  std::vector<std::string> seen;
+  for (int i = 0; i < 4; ++i) {
+    seen.push_back(dots[0]->textLoading->text);
+    Frames(15);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{word, word + ".", word + "..", word + "..."}));
+}
+
+TEST_F(MainScene, TheSkyTurnsTheFogFollowsFlightsAndFenceLampsSignal) {
+  TrackGame::StartWithLoading(kSeed);
+  const auto skies = Everywhere<RotateSkyBox>();
+  ASSERT_EQ(skies.size(), 1u);
+  Frames(1);
+  EXPECT_EQ(skies[0]->myMatSky, engine::RenderSettings::global().sky) << "the theme's sky turns";
+  const float angle = engine::RenderSettings::global().sky->getFloat("_Rotation");
+  Frames(60);
+  EXPECT_GT(engine::RenderSettings::global().sky->getFloat("_Rotation"), angle);
+
+  const auto fogs = Everywhere<ChangeHeightFog>();
+  ASSERT_EQ(fogs.size(), 1u);
+  EXPECT_EQ(fogs[0]->fogOrigin[0], engine::RenderSettings::global().fog.start);
+  EXPECT_EQ(fogs[0]->fogOrigin[1], engine::RenderSettings::global().fog.end);
+  EXPECT_NE(fogs[0]->matBGFakeCity, nullptr) << "the city backdrop fades as he climbs";
+
+  const auto lamps = Everywhere<ChangeLightFence>();
+  ASSERT_FALSE(lamps.empty()) << "the fences' lamps";
+  for (const ChangeLightFence* l : lamps) {
+    ASSERT_TRUE(l->myMesh);
+    EXPECT_TRUE(l->lightRed && l->lightGreen && l->lightYellow);
+  }
+}
+
+// The shipped scene fills every call up the module graph whose owner exists;
+// only the parts not built yet stay empty.
+TEST_F(MainScene, EveryUpwardCallWithAnOwnerIsWiredWhereTheSceneIsBuilt) {
+  engine::HookRegistry::clearAll();
+  TrackGame::StartWithLoading(kSeed);
+  for (const char* owned : {"ModulesSave.SaveKey", "ModulesSave.SaveCoin", "ModulesSave.SaveResumePoint",
+                            "TerrainController.GetPointRunTerrain", "HighItemsController.ResetAllItems",
+                            "HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
+                            "EnemyController.ReStart", "AdvertisingSystem.Toast"}) {
+    const engine::HookBase* hook = engine::HookRegistry::find(owned);
+    ASSERT_NE(hook, nullptr) << owned;
+    EXPECT_TRUE(hook->filled()) << owned;
+  }
+  const auto empty = engine::HookRegistry::names(true);
+  EXPECT_NE(std::find(empty.begin(), empty.end(), "AdvertisingSystem.Video"), empty.end())
+      << "no rewarded videos until the bridge exists";
+}
+
+}  // namespace
