@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/JpegDecoder.h"
+#include "engine/render/PngCheck.h"
 #include "engine/render/RenderLog.h"
 
 namespace engine {
@@ -60,6 +61,8 @@ std::optional<Picture> Picture::decode(std::span<const std::uint8_t> bytes,
     if (!jpeg) return refuse("broken JPEG (" + why + ")"), std::nullopt;
     return Picture(jpeg->width, jpeg->height, std::move(jpeg->rgba));
   }
+
+  if (std::string why = PngCheck::problem(bytes); !why.empty()) return refuse("broken PNG (" + why + ")"), std::nullopt;
 
   const int length = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;

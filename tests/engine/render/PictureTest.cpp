@@ -94,6 +94,19 @@ std::vector<std::uint8_t> withOverfullHuffmanTableAfterTheScan(std::vector<std::
   return jpeg;
 }
 
+// A picture's data chunk claiming a gigabyte the file does not hold: read
+// as it stands, the decoder would first make room for all of it.
+std::vector<std::uint8_t> withIdatClaimingAGigabyte(std::vector<std::uint8_t> png) {
+  for (std::size_t i = 8; i + 8 < png.size(); ++i)
+    if (png[i + 4] == 'I' && png[i + 5] == 'D' && png[i + 6] == 'A' && png[i + 7] == 'T') {
+      png[i] = 0x40;  // 0x40000000 bytes
+      png[i + 1] = png[i + 2] = png[i + 3] = 0;
+      return png;
+    }
+  ADD_FAILURE() << "no IDAT chunk in the encoded PNG";
+  return png;
+}
+
 struct Refusal {
   const char* name;
   std::vector<std::uint8_t> bytes;
@@ -116,6 +129,7 @@ TEST(PictureTest, BrokenOrOversizedPicturesAreRefusedWithAReason) {
       {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, {}, "neither PNG nor JPEG"},
       {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, {}, "neither PNG nor JPEG"},
       {"truncated png", truncated, {}, "broken"},
+      {"png chunk claiming a gigabyte", withIdatClaimingAGigabyte(png), {}, "more than the file holds"},
       {"garbled jpeg", garbledJpeg, {}, "refused"},
       {"jpeg with an overfull Huffman table", withOverfullHuffmanTable(jpeg), {}, "broken JPEG"},
       {"overfull Huffman table after the scan", withOverfullHuffmanTableAfterTheScan(jpeg), {}, "broken JPEG"},
