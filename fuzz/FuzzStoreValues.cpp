@@ -15,7 +15,7 @@
 #include "game/progression/LoadDataGame.h"
 #include "game/progression/SaveLoadData.h"
 #include "game/state/Modules.h"
-#include "game/state/ModulesTesting.h"
+#include "tests/support/ResetProcess.h"
 
 using engine::platform::Platform;
 
@@ -26,10 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 16384) return -1;
-  engine::World::reset();
-  ModulesTesting::RestoreDefaults();
-  SaveLoadData::khoaBiMat = std::string(SaveLoadData::builtInKey);
-  SaveLoadData::banKyTu = SaveLoadData::TableFrom(SaveLoadData::builtInTable);
+  tramble::testing::ResetProcess();  // each input is a fresh launch
   auto platform = std::make_unique<Platform>(std::filesystem::path());  // the store in memory
   platform->device().setClock(
       std::make_shared<engine::platform::FixedClock>(engine::platform::LocalDateTime{2024, 3, 5, 10, 30, 15}));
@@ -52,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::GameObject::create("LoadData")->addComponent<LoadDataGame>();
   if (Modules::totalCoin < 0 || Modules::totalKey < 0 || Modules::indexLanguage < 0 || Modules::indexLanguage > 10)
     std::abort();
-  engine::World::reset();
-  Platform::install(nullptr);
+  tramble::testing::ResetProcess();
   return 0;
 }
