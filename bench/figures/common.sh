@@ -6,7 +6,7 @@ cores=${TRAMBLE_BENCH_CORES:-0,1}
 
 build_release() { # targets...
   "$root/scripts/install-deps" >&2
-  cmake --preset release -S "$root" >/dev/null
+  cmake --preset release -S "$root" -B "$build" >/dev/null
   cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target "$@" >&2
 }
 
