@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 #include "services/core/Log.h"
 #include "services/store/PictureInfo.h"
 

@@ -1,9 +1,8 @@
 // Requests to the services as the HTTP layer hands them over: a first line
-// "METHOD /path?query", then the form body (url-encoded, decoded by the HTTP
-// library as the server decodes it), and multipart fields after lines
-// "--- part NAME". Whatever comes in, the reply is one the game can read:
+// "METHOD /path?query", then the form body (url-encoded, read by the
+// services' own form reader as the server reads it), and multipart fields
+// after lines "--- part NAME". Whatever comes in, the reply is one the game can read:
 // a list is "null" or rows "name;picture;score", a post "Done" or a refusal.
-#include <httplib.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "services/app/ServicePaths.h"
 #include "services/core/Clock.h"
 #include "services/core/Log.h"
+#include "services/http/UrlEncodedForm.h"
 #include "services/offers/OfferPool.h"
 #include "services/store/StoreFactory.h"
 
@@ -93,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string target = space == std::string::npos ? std::string("/") : first.substr(space + 1);
   const std::size_t query = target.find('?');
   request.path = target.substr(0, query);
-  httplib::Params params;
-  if (query != std::string::npos) httplib::detail::parse_query_text(target.substr(query + 1), params);
-  httplib::detail::parse_query_text(body, params);
-  for (const auto& [name, value] : params) request.fields.Add(name, value);
+  // A malformed form is refused before any handler sees it.
+  if (query != std::string::npos && !services::UrlEncodedForm::Parse(target.substr(query + 1), request.fields))
+    return 0;
+  if (!services::UrlEncodedForm::Parse(body, request.fields)) return 0;
   for (std::size_t i = 1; i < parts.size(); ++i)
     if (parts[i].name.rfind("part ", 0) == 0) request.fields.Add(parts[i].name.substr(5), parts[i].text);
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Loop.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ struct State {
   bool held = false, down = false, up = false;
   std::set<Key> keys, keysDown, keysUp;
   bool quit = false;
-  glm::ivec2 screen{480, 800};
   bool installed = false;
 };
 State& state() {
@@ -107,7 +107,7 @@ void Input::beginFrame() {
         if (s.keys.erase(e.key)) s.keysUp.insert(e.key);
         break;
       case InputEvent::Type::WindowResized:
-        s.screen = {e.width, e.height};
+        Screen::setSize({e.width, e.height});
         break;
       case InputEvent::Type::WindowClosed:
         s.quit = true;
@@ -134,16 +134,14 @@ bool Input::getKeyDown(Key k) { return state().keysDown.count(k) != 0; }
 bool Input::getKeyUp(Key k) { return state().keysUp.count(k) != 0; }
 const std::vector<InputEvent>& Input::frameEvents() { return state().frame; }
 bool Input::quitRequested() { return state().quit; }
-glm::ivec2 Input::screenSize() { return state().screen; }
-void Input::setScreenSize(int w, int h) { state().screen = {w, h}; }
+glm::ivec2 Input::screenSize() { return Screen::size(); }
+void Input::setScreenSize(int w, int h) { Screen::setSize({w, h}); }
 
 void Input::reset() {
   auto& s = state();
   bool installed = s.installed;
-  glm::ivec2 screen = s.screen;
   s = State{};
   s.installed = installed;
-  s.screen = screen;
 }
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
 #include "game/hero/HeroController.h"
+#include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
+#include "game/progression/SaveDataLoader.h"
 #include "game/state/LifecycleHooks.h"
 #include "game/state/Modules.h"
 #include "game/track/EnemyController.h"
@@ -57,6 +59,10 @@ void installRun() {
   });
 }
 
+// The save load's first language choice maps the device language through
+// the score service's country table.
+void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
+
 // Until the host bridge exists its toast is the game's own.
 void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 
@@ -65,5 +71,6 @@ void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 void InstallGameHooks() {
   installSaveStore();
   installRun();
+  installOnline();
   installBridge();
 }

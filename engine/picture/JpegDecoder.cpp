@@ -1,4 +1,4 @@
-#include "engine/render/JpegDecoder.h"
+#include "engine/picture/JpegDecoder.h"
 
 // clang-format off
 #include <cstdio>   // jpeglib.h needs FILE and size_t first
@@ -6,7 +6,7 @@
 #include <jpeglib.h>
 // clang-format on
 
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/PngCheck.h"
+#include "engine/picture/PngCheck.h"
 
 namespace engine {
 
