@@ -52,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   std::vector<std::string> warnings;
-  if (!engine::Settings::load(overrides, &warnings).empty()) return 0;  // refused at start, with its message
+  std::string refused = engine::Settings::load(overrides, &warnings);
+  if (refused.empty()) refused = CheckGameSettingsAgainstContent();
+  if (!refused.empty()) return 0;  // refused at start, with its message
   ApplyGameSettings();
   SaveSettings::Apply();
   engine::platform::PlatformSettings::webLimits();
