@@ -9,7 +9,8 @@ struct AppOptions {
   bool help = false;
   bool listSettings = false;
   bool quiet = false;
-  bool frameReport = false;  // windowed: print boot and frame figures at the end
+  bool verbose = false;  // debug lines too
+  bool frameReport = false;  // print boot (and windowed: frame) figures at the end
   float seconds = -1;     // run length (game time headless, real time in a window); negative: the default
   int frames = -1;        // alternative to seconds; with --screenshot, the frame to capture
   std::uint64_t seed = 0;

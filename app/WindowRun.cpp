@@ -39,12 +39,13 @@ std::unique_ptr<engine::Window> OpenGameWindow(bool forScreenshot) {
   }
   engine::WindowOptions wo;
   wo.hidden = forScreenshot;
+  // A screenshot keeps the reference size; a window fits the display.
+  wo.fitDisplay = !forScreenshot;
   auto window = engine::Window::open(wo);
   if (!window) return nullptr;
   glm::ivec2 size = window->drawableSize();
   engine::Input::pushWindowResized(size.x, size.y);
   engine::SceneRenderer::install(window->backend());
-  engine::log("window: ", window->contextDescription());
   return window;
 }
 

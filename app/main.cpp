@@ -33,6 +33,10 @@
 
 extern char** environ;
 
+#ifndef TRAMBLE_APP_ID
+#define TRAMBLE_APP_ID "org.tramble.Tramble"
+#endif
+
 namespace {
 
 // As near the process start as the program can see (before main, after the
@@ -60,6 +64,13 @@ void listSettings() {
   }
 }
 
+// A desktop matches a window to its menu entry, and so to its icon, by the
+// window's class; SDL would take the binary's name.
+void nameWindowsForTheDesktop() {
+  setenv("SDL_VIDEO_X11_WMCLASS", TRAMBLE_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", TRAMBLE_APP_ID, 0);
+}
+
 bool displayAvailable() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -79,6 +90,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::setLogQuiet(opt.quiet);
+  engine::setLogVerbose(opt.verbose);
+  nameWindowsForTheDesktop();
 
   defineAllSettings();
   std::vector<std::string> warnings;

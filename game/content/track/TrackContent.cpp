@@ -141,8 +141,9 @@ LoadController* TrackContent::BuildLoading(GameObject& loader, GameObject* bar, 
     return true;
   };
   if (bar) {
+    // No closing panel: the full bar stays up until the menu is drawn, so
+    // there is never a dark frame between the two.
     load->imgProgress = TrackHud::LoadingBar(*bar);
-    load->effectPanel = TrackHud::LoadingCover(bar->transform().parent());
   }
   return load;
 }
