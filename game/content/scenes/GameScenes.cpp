@@ -13,6 +13,9 @@
 #include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/ResultsPage.h"
+#include "game/content/screens/ShopPage.h"
+#include "game/content/screens/MysteryBoxPage.h"
+#include "game/content/screens/HighScorePage.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/scenes/MainScreen.h"
 #include "game/content/scenes/SceneRefs.h"
@@ -197,6 +200,9 @@ void BuildMainGameScene(const TrackData* track) {
   refs = {};
   buildPages();
   const ResultsPageRefs results = BuildResultsPage(*Modules::containAchievement);
+  BuildShopPage(*Modules::containShopItem);
+  BuildMysteryBoxPage(*Modules::containOpenBox);
+  BuildHighScorePage(*Modules::containHighScore);
   refs.buttonPlayAgain = results.play;
   refs.buttonShop = results.shop;
   buildAtmosphere(refs);

@@ -83,8 +83,6 @@ ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   engine::Button* shop = ScreenKit::Button("ButtonShop", c, {{1, 0}, {190, 64}, {-24, 40}}, kSide, "", 28);
   shop->onClick.addMethod(&page, "ButtonShopClick");
   page.textShop = ScreenKit::Caption(*shop);
-  // The shop page is not built yet and would be a dead end with no way back.
-  shop->gameObject().setActive(false);
   return {play, shop};
 }
 }  // namespace

@@ -13,6 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/screens/ResultsPage.h"
+#include "game/content/screens/ShopPage.h"
+#include "game/content/screens/MysteryBoxPage.h"
+#include "game/content/screens/HighScorePage.h"
 #include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/scenes/MainScreen.h"
@@ -60,7 +63,12 @@ void RunScene::Build(int width, int height, bool headless) {
   refs.textTotalKeySave = dialogs.owned;
   Modules::containAchievement = Page("containAchievement");
   Modules::containOpenBox = Page("containOpenBox");
+  Modules::containShopItem = Page("containShopItem");
+  Modules::containHighScore = Page("containHighScore");
   BuildResultsPage(*Modules::containAchievement);
+  BuildShopPage(*Modules::containShopItem);
+  BuildMysteryBoxPage(*Modules::containOpenBox);
+  BuildHighScorePage(*Modules::containHighScore);
   BuildTestTrack(&Modules::containMainGame->transform());
   engine::GameObject* cam =
       BuildMainScreen(refs, engine::GameObject::create("MainCamera", &Modules::containMainGame->transform()));

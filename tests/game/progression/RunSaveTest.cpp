@@ -36,7 +36,7 @@ TEST_F(RunSave, RevivesGameOverAndTheResumePointOutliveTheProcess) {
   Launch();
   EXPECT_EQ(Modules::totalKey, 9);
   EXPECT_EQ(Modules::totalCoin, 37);
-  EXPECT_FLOAT_EQ(Modules::totalScore, 100) << "a crash does not set a best score";
+  EXPECT_FLOAT_EQ(Modules::totalScore, 5000) << "a run ended by a crash sets the best score, saved at once";
   EXPECT_EQ(Modules::indexTypeTerrain, 1);
   EXPECT_EQ(Modules::indexRunTerrain, 4);
   EXPECT_FLOAT_EQ(Modules::pointRunTerrain, 12.5f);

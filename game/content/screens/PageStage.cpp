@@ -1,0 +1,31 @@
+#include "game/content/screens/PageStage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+
+using engine::GameObject;
+
+namespace {
+// Far beyond the main camera's view and the track's fog.
+constexpr float kStageX = 4000;
+int count = 0;
+}  // namespace
+
+GameObject& PageStage::Build(GameObject& container, engine::Color background, float distance, float height,
+                             float fieldOfView) {
+  GameObject* stage = GameObject::create("Stage", &container.transform());
+  // Each page has its own place, so two pages never see each other's models.
+  stage->transform().setPosition({kStageX + 100.f * static_cast<float>(count++), 0, 0});
+  GameObject* eye = GameObject::create("StageCamera", &stage->transform());
+  eye->transform().setLocalPosition({0, height, -distance});
+  eye->transform().setLocalEulerAngles({6, 0, 0});
+  auto* camera = eye->addComponent<engine::Camera>();
+  camera->clearFlags = engine::ClearMode::SolidColor;
+  camera->backgroundColor = background;
+  camera->fieldOfView = fieldOfView;
+  camera->nearClipPlane = 0.1f;
+  camera->farClipPlane = 40;
+  camera->depth = 20;  // after the main camera: the page covers the track
+  return *stage;
+}
+
