@@ -38,7 +38,8 @@ void floor(GameObject& stage) {
 void widgets(PageHighScore& page, engine::Transform* c) {
   page.textTitleHighScore = ScreenKit::Label("TextTitleHighScore", c, {{0.5f, 1}, {440, 60}, {0, -60}}, 44, look::kWhite);
   page.textHighScore = PageWidgets::CountUp("TextHighScore", c, {{0.5f, 1}, {440, 100}, {0, -120}}, 84);
-  page.textTapToContinue = ScreenKit::Label("TextTapToContinue", c, {{0.5f, 0}, {440, 50}, {0, 70}}, 30, look::kWhite);
+  page.textTapToContinue =
+      ScreenKit::Label("TextTapToContinue", c, {{0.5f, 0}, {440, 50}, {0, 70}}, 30, Color::rgb255(120, 60, 20));
   engine::Image* tap = ScreenKit::Picture("TapScene", c, {}, {0, 0, 0, 0});
   tap->gameObject().getComponent<engine::RectTransform>()->stretch();
   tap->gameObject().addComponent<engine::Button>()->onClick.addMethod(&page, "TapToContinue");
@@ -49,13 +50,14 @@ void BuildHighScorePage(GameObject& container) {
   const bool wasActive = container.activeSelf();
   container.setActive(false);
   auto* page = PageWidgets::Camera(container).addComponent<PageHighScore>();
-  GameObject& stage = PageStage::Build(container, kStageBack, 5.5f, 1.6f, 42);
+  engine::Transform* canvas = PageWidgets::Canvas(container, "CanvasHighScore");
+  GameObject& stage = PageStage::Build(container, canvas, kStageBack, 5.5f, 1.6f, 42);
   floor(stage);
   // From the far end of the strip towards the camera, facing it.
   page->pointBeginHero = point("PointBeginHero", stage, {0, 0, 9});
   page->pointShowHero = point("PointShowHero", stage, {0, 0, 0.6f});
   page->angleBeginHero = {0, 180, 0};
-  widgets(*page, PageWidgets::Canvas(container, "CanvasHighScore"));
+  widgets(*page, canvas);
   page->ChangeAllLanguage();
   container.setActive(wasActive);
 }

@@ -3,7 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Shapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -62,11 +66,39 @@ GameObject* boxTemplate() {
   return box;
 }
 
+// A sunburst of soft rays behind the box, turning slowly in the picture plane.
+std::shared_ptr<engine::Mesh> raysMesh() {
+  engine::MeshBuilder b;
+  constexpr int kRays = 12;
+  for (int i = 0; i < kRays; ++i) {
+    const float angle = glm::radians(360.f * static_cast<float>(i) / kRays);
+    b.setTransform(glm::rotate(glm::mat4(1), angle, {0, 0, 1}) * glm::translate(glm::mat4(1), {0, 1.5f, 0}));
+    b.setColor(i % 2 ? Color::rgb255(255, 210, 90) : Color::rgb255(255, 150, 220));
+    engine::Shapes::addBox(b, {0.22f, 2.0f, 0.01f});
+  }
+  return b.build("BoxRays");
+}
+
+std::shared_ptr<engine::Material> raysMaterial() {
+  auto m = std::make_shared<engine::Material>("BoxRays", engine::Shading::Unlit);
+  m->blend = engine::Blend::Additive;
+  m->setColor({1, 1, 1, 0.18f});
+  return m;
+}
+
 GameObject* auraTemplate() {
   GameObject* aura = GameObject::createTemplate("EffectAura");
-  GameObject* halo = model("Halo", &aura->transform(), ItemModels::Glow(TypeItems::mysteryBox), TrackMaterials::Glowing());
-  halo->transform().setLocalScale({2.2f, 2.2f, 2.2f});
-  turnAndBurst(*aura, "Aura", 6, false);
+  GameObject* rays = model("Rays", &aura->transform(), raysMesh(), raysMaterial());
+  rays->transform().setLocalPosition({0, 0, 1.5f});
+  auto turn = std::make_shared<engine::AnimationClip>("AuraTurn");
+  turn->rotationEuler("Rays", {{0, {0, 0, 0}}, {6, {0, 0, 180}}, {12, {0, 0, 360}}});
+  auto flare = std::make_shared<engine::AnimationClip>("AuraFlare");
+  flare->rotationEuler("Rays", {{0, {0, 0, 0}}, {6, {0, 0, 180}}, {12, {0, 0, 360}}});
+  flare->scale("", {{0, {0.3f, 0.3f, 1}}, {0.35f, {1.4f, 1.4f, 1}}, {0.6f, {1.15f, 1.15f, 1}}}, engine::KeyInterpolation::Smooth);
+  auto* animator = aura->addComponent<engine::Animator>();
+  animator->addState("Idle", turn, engine::WrapMode::Loop).addState("Open", flare, engine::WrapMode::Loop);
+  animator->addTransition(engine::Animator::kAnyState, "Open", "TriOpen");
+  animator->setDefaultState("Idle");
   return aura;
 }
 
@@ -118,8 +150,8 @@ GameObject* prizeTemplate(int kind) {
   return prize;
 }
 
-void stage(PageOpenMysteryBox& page, GameObject& container) {
-  GameObject& root = PageStage::Build(container, kStageBack, 5.5f, 1.0f, 40);
+void stage(PageOpenMysteryBox& page, GameObject& container, Transform* canvas) {
+  GameObject& root = PageStage::Build(container, canvas, kStageBack, 5.5f, 1.0f, 40);
   // The box, its glow and the prize all sit at one place of the stage.
   GameObject* place = GameObject::create("BoxPlace", &root.transform());
   place->transform().setLocalPosition({0, 0.9f, 0});
@@ -153,7 +185,8 @@ void BuildMysteryBoxPage(GameObject& container) {
   const bool wasActive = container.activeSelf();
   container.setActive(false);
   auto* page = PageWidgets::Camera(container).addComponent<PageOpenMysteryBox>();
-  stage(*page, container);
-  widgets(*page, PageWidgets::Canvas(container, "CanvasOpenBox"));
+  Transform* canvas = PageWidgets::Canvas(container, "CanvasOpenBox");
+  stage(*page, container, canvas);
+  widgets(*page, canvas);
   container.setActive(wasActive);
 }

@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/screens/ScreenKit.h"
 
 using engine::GameObject;
 
@@ -11,8 +15,8 @@ constexpr float kStageX = 4000;
 int count = 0;
 }  // namespace
 
-GameObject& PageStage::Build(GameObject& container, engine::Color background, float distance, float height,
-                             float fieldOfView) {
+GameObject& PageStage::Build(GameObject& container, engine::Transform* canvas, engine::Color background,
+                             float distance, float height, float fieldOfView) {
   GameObject* stage = GameObject::create("Stage", &container.transform());
   // Each page has its own place, so two pages never see each other's models.
   stage->transform().setPosition({kStageX + 100.f * static_cast<float>(count++), 0, 0});
@@ -25,7 +29,14 @@ GameObject& PageStage::Build(GameObject& container, engine::Color background, fl
   camera->fieldOfView = fieldOfView;
   camera->nearClipPlane = 0.1f;
   camera->farClipPlane = 40;
-  camera->depth = 20;  // after the main camera: the page covers the track
+  // The picture has the reference canvas's shape; the page's own interface
+  // is drawn over it and nothing of the screens below shows through.
+  auto picture = std::make_shared<engine::RenderTarget>(480, 800, "PageStage");
+  camera->targetTexture = picture;
+  auto* backdrop = ScreenKit::Box("StagePicture", canvas, {})->addComponent<engine::RawImage>();
+  backdrop->gameObject().getComponent<engine::RectTransform>()->stretch();
+  backdrop->setRenderTarget(picture);
+  backdrop->raycastTarget = false;
   return *stage;
 }
 

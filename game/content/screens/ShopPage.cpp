@@ -88,9 +88,8 @@ void consumables(PageShopItems& page, Transform* panel, Transform* c) {
     r->transform().setLocalPosition(r->transform().localPosition() + glm::vec3(0, -34, 0));
     Transform* t = &r->transform();
     page.*a.name = label("TextName", t, {{0, 1}, {250, 30}, {72, -8}}, 24, look::kWhite);
-    engine::Text* note = label("TextNote", t, {{0, 1}, {250, 44}, {72, -38}}, 16, look::kSoft, TextAnchor::UpperLeft);
-    note->wrap = true;
-    note->bestFit = false;
+    engine::Text* note = label("TextNote", t, {{0, 1}, {250, 46}, {72, -36}}, 16, look::kSoft, TextAnchor::UpperLeft);
+    note->wrap = true;  // long notes shrink to fit above the total
     page.*a.note = note;
     engine::Text* total = label("TextTotal", t, {{0, 0}, {250, 24}, {72, 8}}, 18, look::kCoin);
     auto* line = r->addComponent<BuyItemController>();
@@ -151,6 +150,17 @@ void tabs(PageShopItems& page, Transform* c) {
   engine::Button* ups = PageWidgets::Action("ButtonUpgrades", c, {{1, 1}, {220, 50}, {-20, -132}}, look::kSide, page,
                                             "ButtonUpgradesClick", 24);
   page.textUpgradeA = ScreenKit::Caption(*ups);
+  // The open panel's tab is lit.
+  engine::Image* itemsFace = items->gameObject().getComponent<engine::Image>();
+  engine::Image* upsFace = ups->gameObject().getComponent<engine::Image>();
+  items->onClick.addListener([itemsFace, upsFace] {
+    itemsFace->color = look::kTabOn;
+    upsFace->color = look::kSide;
+  });
+  ups->onClick.addListener([itemsFace, upsFace] {
+    itemsFace->color = look::kSide;
+    upsFace->color = look::kTabOn;
+  });
 }
 
 void offer(Transform* c) {
