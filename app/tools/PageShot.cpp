@@ -72,7 +72,10 @@ void step() {
   }
   if (page == "highscore") open(Modules::containHighScore);
   if (page == "heroes") open(Modules::containHeroConstruct);
-  if (page == "boards") open(Modules::containHeroConstruct, "ButtonBuySkisClick");
+  if (page == "boards") {
+    open(Modules::containHeroConstruct);
+    press(Modules::containHeroConstruct, "ButtonBoards");
+  }
 }
 }  // namespace
 

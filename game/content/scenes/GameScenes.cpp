@@ -16,6 +16,8 @@
 #include "game/content/screens/ShopPage.h"
 #include "game/content/screens/MysteryBoxPage.h"
 #include "game/content/screens/HighScorePage.h"
+#include "game/content/screens/CollectionPage.h"
+#include "game/content/screens/FreeCoinOffer.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/scenes/MainScreen.h"
 #include "game/content/scenes/SceneRefs.h"
@@ -203,6 +205,8 @@ void BuildMainGameScene(const TrackData* track) {
   BuildShopPage(*Modules::containShopItem);
   BuildMysteryBoxPage(*Modules::containOpenBox);
   BuildHighScorePage(*Modules::containHighScore);
+  BuildCollectionPage(*Modules::containHeroConstruct);
+  BuildFreeCoinOffer();
   refs.buttonPlayAgain = results.play;
   refs.buttonShop = results.shop;
   buildAtmosphere(refs);

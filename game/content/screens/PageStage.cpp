@@ -16,13 +16,13 @@ int count = 0;
 }  // namespace
 
 GameObject& PageStage::Build(GameObject& container, engine::Transform* canvas, engine::Color background,
-                             float distance, float height, float fieldOfView) {
+                             float distance, float height, float fieldOfView, float pitch) {
   GameObject* stage = GameObject::create("Stage", &container.transform());
   // Each page has its own place, so two pages never see each other's models.
   stage->transform().setPosition({kStageX + 100.f * static_cast<float>(count++), 0, 0});
   GameObject* eye = GameObject::create("StageCamera", &stage->transform());
   eye->transform().setLocalPosition({0, height, -distance});
-  eye->transform().setLocalEulerAngles({6, 0, 0});
+  eye->transform().setLocalEulerAngles({pitch, 0, 0});
   auto* camera = eye->addComponent<engine::Camera>();
   camera->clearFlags = engine::ClearMode::SolidColor;
   camera->backgroundColor = background;

@@ -11,7 +11,6 @@
 #include "game/progression/BuyItemController.h"
 #include "game/progression/PageShopItems.h"
 #include "game/progression/UpgradesController.h"
-#include "game/progression/showCoin.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -163,28 +162,6 @@ void tabs(PageShopItems& page, Transform* c) {
   });
 }
 
-void offer(Transform* c) {
-  // The offer's component stays awake while its view is hidden.
-  GameObject* holder = ScreenKit::Full("ShowCoin", c);
-  auto* coin = holder->addComponent<showCoin>();
-  GameObject* view = ScreenKit::Full("FreeCoinOffer", &holder->transform());
-  ScreenKit::Picture("Dim", &view->transform(), {}, {0, 0, 0, 0.6f})->gameObject().getComponent<engine::RectTransform>()->stretch();
-  auto* box = ScreenKit::Picture("Box", &view->transform(), {{0.5f, 0.5f}, {400, 260}, {0, 0}}, look::kPanel);
-  coin->butView = view;
-  PageWidgets::Disc("Coin", &box->transform(), {{0.5f, 1}, {70, 70}, {0, -20}}, look::kCoin);
-  engine::Text* desc = label("TextDesc", &box->transform(), {{0.5f, 0.5f}, {360, 70}, {0, 0}}, 22, look::kWhite,
-                             TextAnchor::MiddleCenter);
-  desc->wrap = true;
-  coin->descText = desc;
-  engine::Button* watch = PageWidgets::Action("ButtonFree", &box->transform(), {{0.5f, 0}, {200, 60}, {-70, 20}},
-                                              look::kPlay, *coin, "buyViewBtn", 26);
-  coin->btnText = ScreenKit::Caption(*watch);
-  engine::Button* close = PageWidgets::Action("ButtonClose", &box->transform(), {{0.5f, 0}, {110, 60}, {120, 20}},
-                                              look::kSide, *coin, "hideView", 26);
-  ScreenKit::Caption(*close)->text = "X";
-  view->setActive(false);
-}
-
 void build(PageShopItems& page, Transform* c) {
   PageWidgets::Backdrop(c, look::kBackground);
   engine::Text *keys = nullptr, *coins = nullptr;
@@ -212,7 +189,6 @@ void build(PageShopItems& page, Transform* c) {
   engine::Button* rank = PageWidgets::Action("ButtonRank", c, {{1, 0}, {130, 64}, {-16, 20}}, look::kSide, page,
                                              "ButtonRankClick", 24);
   page.textRank = ScreenKit::Caption(*rank);
-  offer(c);
 }
 }  // namespace
 
