@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 
 namespace engine::platform {
 

@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/render/RenderTarget.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ CameraView Camera::view() const {
 
 glm::vec2 Camera::pixelSize() const {
   if (targetTexture) return glm::vec2(targetTexture->size());
-  const glm::ivec2 screen = Input::screenSize();
+  const glm::ivec2 screen = Screen::size();
   if (screen.x > 0 && screen.y > 0) return glm::vec2(screen);
   return {480.f, 800.f};  // before any window says otherwise: the reference size
 }

@@ -4,7 +4,7 @@
 // overlay, endFrame. Showing the frame is the window's business.
 #include <glm/vec2.hpp>
 
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 #include "engine/render/RenderLog.h"
 
 namespace engine {

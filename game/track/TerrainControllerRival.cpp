@@ -6,7 +6,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

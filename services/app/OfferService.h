@@ -11,18 +11,18 @@ namespace services {
 // The mission and the challenge of the day, one record each; "null" when the
 // pool has none (the game then shows its empty state).
 class OfferService {
-public:
-    OfferService(const OfferPool &pool, const Clock &clock, ServiceCounters &counters);
+ public:
+  OfferService(const OfferPool& pool, const Clock& clock, ServiceCounters& counters);
 
-    ServiceReply Missions(const ServiceRequest &request);
-    ServiceReply Challenge(const ServiceRequest &request);
+  ServiceReply Missions(const ServiceRequest& request);
+  ServiceReply Challenge(const ServiceRequest& request);
 
-private:
-    ServiceReply Offer(const ServiceRequest &request, const char *table, const std::optional<std::string> &record);
+ private:
+  ServiceReply Offer(const ServiceRequest& request, const char* table, const std::optional<std::string>& record);
 
-    const OfferPool &pool_;
-    const Clock &clock_;
-    ServiceCounters &counters_;
+  const OfferPool& pool_;
+  const Clock& clock_;
+  ServiceCounters& counters_;
 };
 
-} // namespace services
+}  // namespace services

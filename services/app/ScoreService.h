@@ -13,24 +13,24 @@ namespace services {
 // list, "null" for no rows; a refused list is "null" too, so the game never
 // mistakes an error text for a row.
 class ScoreService {
-public:
-    ScoreService(ScoreStore &store, const Clock &clock, ServiceCounters &counters, int listCap);
+ public:
+  ScoreService(ScoreStore& store, const Clock& clock, ServiceCounters& counters, int listCap);
 
-    ServiceReply Post(const ServiceRequest &request);
-    ServiceReply Country(const ServiceRequest &request);
-    ServiceReply Ranking(const ServiceRequest &request);
+  ServiceReply Post(const ServiceRequest& request);
+  ServiceReply Country(const ServiceRequest& request);
+  ServiceReply Ranking(const ServiceRequest& request);
 
-    static ServiceReply RefusePost(int status, const std::string &reason);
-    static ServiceReply RefuseList(int status);
+  static ServiceReply RefusePost(int status, const std::string& reason);
+  static ServiceReply RefuseList(int status);
 
-private:
-    std::optional<int> Limit(const ServiceRequest &request) const;
-    ServiceReply ListReply(const std::vector<RankRow> &rows) const;
+ private:
+  std::optional<int> Limit(const ServiceRequest& request) const;
+  ServiceReply ListReply(const std::vector<RankRow>& rows) const;
 
-    ScoreStore &store_;
-    const Clock &clock_;
-    ServiceCounters &counters_;
-    int listCap_;
+  ScoreStore& store_;
+  const Clock& clock_;
+  ServiceCounters& counters_;
+  int listCap_;
 };
 
-} // namespace services
+}  // namespace services

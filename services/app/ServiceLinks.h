@@ -8,8 +8,8 @@ namespace services {
 // The game's settings that point it at this service, as "name=address" lines
 // ready for `tramble --set`.
 class ServiceLinks {
-public:
-    static std::vector<std::string> Lines(const std::string &baseUrl);
+ public:
+  static std::vector<std::string> Lines(const std::string& baseUrl);
 };
 
-} // namespace services
+}  // namespace services

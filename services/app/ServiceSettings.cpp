@@ -1,8 +1,13 @@
 #include "services/app/ServiceSettings.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <system_error>
+
+#include "services/app/ServiceConfigFile.h"
 
 #ifndef TRAMBLE_SERVICES_DATA_DIR
 #define TRAMBLE_SERVICES_DATA_DIR "services/data"
@@ -11,153 +16,222 @@
 namespace services {
 namespace {
 
-bool ToNumber(const std::string &text, double low, double high, double &out)
-{
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return false;
-    out = value;
-    return true;
+bool ToNumber(const std::string& text, double low, double high, double& out) {
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // NaN passes every comparison below by failing it, so it is refused first.
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < low || value > high)
+    return false;
+  out = value;
+  return true;
 }
 
 template <class Integer>
-bool ToInteger(const std::string &text, Integer low, Integer high, Integer &out)
-{
-    Integer value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+bool ToInteger(const std::string& text, Integer low, Integer high, Integer& out) {
+  Integer value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
+  out = value;
+  return true;
+}
+
+// An installed service keeps its offers beside its binary
+// (<prefix>/share/tramble-services); a build tree reads them from the sources.
+std::string DefaultOffersFile() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path installed = exe.parent_path() / ".." / "share" / "tramble-services" / "offers.json";
+    if (fs::is_regular_file(installed, ec)) return installed.lexically_normal().string();
+  }
+  return std::string(TRAMBLE_SERVICES_DATA_DIR) + "/offers.json";
+}
+
+// Takes --config FILE out of the arguments and puts the file's options before
+// the rest, so that the command line overrides the file.
+bool ExpandConfig(const std::vector<std::string>& args, std::vector<std::string>& out, std::string& error) {
+  std::vector<std::string> rest;
+  std::vector<std::string> fromFile;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string path;
+    if (args[i] == "--config") {
+      if (i + 1 == args.size()) {
+        error = "option --config needs a value";
         return false;
-    out = value;
-    return true;
-}
-
-} // namespace
-
-std::string ServiceSettings::Usage()
-{
-    return "usage: tramble-services [options]\n"
-           "  --host ADDR            listen address (127.0.0.1; a public one needs TLS)\n"
-           "  --port N               port, 0 for any free one (8080)\n"
-           "  --public-url URL       address the game reaches this service at (printed links)\n"
-           "  --tls-cert FILE        PEM certificate chain: serve HTTPS\n"
-           "  --tls-key FILE         PEM private key for --tls-cert\n"
-           "  --allow-plain-http     listen on a public address without TLS (behind a TLS proxy)\n"
-           "  --store sqlite|postgresql   storage backend (sqlite)\n"
-           "  --sqlite-file PATH     SQLite database file (tramble-services.db)\n"
-           "  --sqlite-sync full|normal   full: each commit synced to disk (full)\n"
-           "  --postgres CONNINFO    libpq connection string; selects PostgreSQL\n"
-           "  --offers FILE          missions and challenges pool (JSON)\n"
-           "  --rate N               requests per second per client, 0 = no limit (20)\n"
-           "  --burst N              requests a client may send at once (60)\n"
-           "  --max-body BYTES       largest request body accepted (4096)\n"
-           "  --list-cap N           most rows a list returns (100)\n"
-           "  --threads N            request threads and database connections (32)\n"
-           "  --add-picture NAME=FILE  store an avatar picture (PNG/JPEG, <= 128x128) and exit\n"
-           "  --help                 this text\n";
-}
-
-bool ServiceSettings::IsLoopback(const std::string &host)
-{
-    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
-}
-
-bool ServiceSettings::Parse(const std::vector<std::string> &args, std::string &error)
-{
-    offersFile = std::string(TRAMBLE_SERVICES_DATA_DIR) + "/offers.json";
-    using Setter = std::function<bool(const std::string &)>;
-    const std::map<std::string, Setter> setters = {
-        {"--host", [&](const std::string &v) { http.host = v; return !v.empty(); }},
-        {"--port", [&](const std::string &v) { return ToInteger(v, 0, 65535, http.port); }},
-        {"--public-url", [&](const std::string &v) {
-             publicUrl = v;
-             return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0;
-         }},
-        {"--tls-cert", [&](const std::string &v) { http.certFile = v; return !v.empty(); }},
-        {"--tls-key", [&](const std::string &v) { http.keyFile = v; return !v.empty(); }},
-        {"--store", [&](const std::string &v) { store.backend = v; return v == "sqlite" || v == "postgresql"; }},
-        {"--sqlite-file", [&](const std::string &v) { store.sqliteFile = v; return !v.empty(); }},
-        {"--sqlite-sync", [&](const std::string &v) {
-             store.sqliteFullSync = v == "full";
-             return v == "full" || v == "normal";
-         }},
-        {"--postgres", [&](const std::string &v) {
-             store.backend = "postgresql";
-             store.postgresConninfo = v;
-             return true;
-         }},
-        {"--offers", [&](const std::string &v) { offersFile = v; return !v.empty(); }},
-        {"--rate", [&](const std::string &v) { return ToNumber(v, 0, 1e6, app.rate); }},
-        {"--burst", [&](const std::string &v) { return ToNumber(v, 1, 1e6, app.burst); }},
-        {"--max-body", [&](const std::string &v) { return ToInteger<std::size_t>(v, 256, 1 << 20, http.maxBody); }},
-        {"--list-cap", [&](const std::string &v) { return ToInteger(v, 1, 1000, app.listCap); }},
-        {"--threads", [&](const std::string &v) {
-             bool ok = ToInteger(v, 1, 256, http.threads);
-             store.connections = http.threads;
-             return ok;
-         }},
-        {"--add-picture", [&](const std::string &v) {
-             auto equals = v.find('=');
-             if (equals == std::string::npos || equals == 0 || equals + 1 == v.size())
-                 return false;
-             addPictures.emplace_back(v.substr(0, equals), v.substr(equals + 1));
-             return true;
-         }},
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        if (name == "--help" || name == "-h") {
-            help = true;
-            return true;
-        }
-        if (name == "--allow-plain-http") {
-            allowPlainHttp = true;
-            continue;
-        }
-        std::string value;
-        auto equals = name.find('=');
-        if (equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            error = "option " + name + " needs a value";
-            return false;
-        }
-        auto setter = setters.find(name);
-        if (setter == setters.end()) {
-            error = "unknown option " + name;
-            return false;
-        }
-        if (!setter->second(value)) {
-            error = "bad value for " + name + ": \"" + value + "\"";
-            return false;
-        }
+      }
+      path = args[++i];
+    } else if (args[i].rfind("--config=", 0) == 0) {
+      path = args[i].substr(9);
+    } else {
+      rest.push_back(args[i]);
+      continue;
     }
-    if (http.certFile.empty() != http.keyFile.empty()) {
-        error = "--tls-cert and --tls-key go together";
-        return false;
-    }
-    if (!IsLoopback(http.host) && http.certFile.empty() && !allowPlainHttp) {
-        error = "refusing to serve plain HTTP on " + http.host +
-                ": give --tls-cert and --tls-key (the game requires https off this machine), "
-                "or --allow-plain-http behind a TLS proxy";
-        return false;
-    }
-    if (store.backend == "postgresql" && store.postgresConninfo.empty()) {
-        error = "PostgreSQL needs --postgres CONNINFO";
-        return false;
-    }
-    return true;
+    if (!ServiceConfigFile::Read(path, fromFile, error)) return false;
+  }
+  out = std::move(fromFile);
+  out.insert(out.end(), rest.begin(), rest.end());
+  return true;
 }
 
-std::string ServiceSettings::BaseUrl(int boundPort) const
-{
-    if (!publicUrl.empty())
-        return publicUrl;
-    std::string host = http.host.find(':') != std::string::npos ? "[" + http.host + "]" : http.host;
-    return std::string(http.certFile.empty() ? "http" : "https") + "://" + host + ":" + std::to_string(boundPort);
+}  // namespace
+
+std::string ServiceSettings::Usage() {
+  return "usage: tramble-services [options]\n"
+         "  --host ADDR            listen address (127.0.0.1; a public one needs TLS)\n"
+         "  --port N               port, 0 for any free one (8080)\n"
+         "  --public-url URL       address the game reaches this service at (printed links)\n"
+         "  --tls-cert FILE        PEM certificate chain: serve HTTPS\n"
+         "  --tls-key FILE         PEM private key for --tls-cert\n"
+         "  --allow-plain-http     listen on a public address without TLS (behind a TLS proxy)\n"
+         "  --store sqlite|postgresql   storage backend (sqlite)\n"
+         "  --sqlite-file PATH     SQLite database file (tramble-services.db)\n"
+         "  --sqlite-sync full|normal   full: each commit synced to disk (full)\n"
+         "  --postgres CONNINFO    libpq connection string; selects PostgreSQL\n"
+         "  --offers FILE          missions and challenges pool (JSON)\n"
+         "  --rate N               requests per second per client, 0 = no limit (20)\n"
+         "  --burst N              requests a client may send at once (60)\n"
+         "  --max-body BYTES       largest request body accepted (4096)\n"
+         "  --list-cap N           most rows a list returns (100)\n"
+         "  --threads N            request threads and database connections (32)\n"
+         "  --idle-timeout S       close a connection silent for S seconds (10)\n"
+         "  --max-connections N    open connections in all (4000)\n"
+         "  --max-per-address N    open connections from one client address, 0 = no bound (256)\n"
+         "  --add-picture NAME=FILE  store an avatar picture (PNG/JPEG, <= 128x128) and exit\n"
+         "  --config FILE          read options from FILE (`name = value` lines); the command line wins\n"
+         "  --help                 this text\n";
 }
 
-} // namespace services
+bool ServiceSettings::IsLoopback(const std::string& host) {
+  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+bool ServiceSettings::Parse(const std::vector<std::string>& given, std::string& error) {
+  std::vector<std::string> args;
+  if (!ExpandConfig(given, args, error)) return false;
+  offersFile = DefaultOffersFile();
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, Setter> setters = {
+      {"--host",
+       [&](const std::string& v) {
+         http.host = v;
+         return !v.empty();
+       }},
+      {"--port", [&](const std::string& v) { return ToInteger(v, 0, 65535, http.port); }},
+      {"--public-url",
+       [&](const std::string& v) {
+         publicUrl = v;
+         return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0;
+       }},
+      {"--tls-cert",
+       [&](const std::string& v) {
+         http.certFile = v;
+         return !v.empty();
+       }},
+      {"--tls-key",
+       [&](const std::string& v) {
+         http.keyFile = v;
+         return !v.empty();
+       }},
+      {"--store",
+       [&](const std::string& v) {
+         store.backend = v;
+         return v == "sqlite" || v == "postgresql";
+       }},
+      {"--sqlite-file",
+       [&](const std::string& v) {
+         store.sqliteFile = v;
+         return !v.empty();
+       }},
+      {"--sqlite-sync",
+       [&](const std::string& v) {
+         store.sqliteFullSync = v == "full";
+         return v == "full" || v == "normal";
+       }},
+      {"--postgres",
+       [&](const std::string& v) {
+         store.backend = "postgresql";
+         store.postgresConninfo = v;
+         return true;
+       }},
+      {"--offers",
+       [&](const std::string& v) {
+         offersFile = v;
+         return !v.empty();
+       }},
+      {"--rate", [&](const std::string& v) { return ToNumber(v, 0, 1e6, app.rate); }},
+      {"--burst", [&](const std::string& v) { return ToNumber(v, 1, 1e6, app.burst); }},
+      {"--max-body", [&](const std::string& v) { return ToInteger<std::size_t>(v, 256, 1 << 20, http.maxBody); }},
+      {"--list-cap", [&](const std::string& v) { return ToInteger(v, 1, 1000, app.listCap); }},
+      {"--threads",
+       [&](const std::string& v) {
+         bool ok = ToInteger(v, 1, 256, http.threads);
+         store.connections = http.threads;
+         return ok;
+       }},
+      {"--idle-timeout", [&](const std::string& v) { return ToInteger(v, 1, 3600, http.idleSeconds); }},
+      {"--max-connections", [&](const std::string& v) { return ToInteger(v, 16, 1000000, http.maxConnections); }},
+      {"--max-per-address", [&](const std::string& v) { return ToInteger(v, 0, 1000000, http.maxPerAddress); }},
+      {"--add-picture",
+       [&](const std::string& v) {
+         auto equals = v.find('=');
+         if (equals == std::string::npos || equals == 0 || equals + 1 == v.size()) return false;
+         addPictures.emplace_back(v.substr(0, equals), v.substr(equals + 1));
+         return true;
+       }},
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    if (name == "--help" || name == "-h") {
+      help = true;
+      return true;
+    }
+    if (name == "--allow-plain-http") {
+      allowPlainHttp = true;
+      continue;
+    }
+    std::string value;
+    auto equals = name.find('=');
+    if (equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      error = "option " + name + " needs a value";
+      return false;
+    }
+    auto setter = setters.find(name);
+    if (setter == setters.end()) {
+      error = "unknown option " + name;
+      return false;
+    }
+    if (!setter->second(value)) {
+      error = "bad value for " + name + ": \"" + value + "\"";
+      return false;
+    }
+  }
+  if (http.certFile.empty() != http.keyFile.empty()) {
+    error = "--tls-cert and --tls-key go together";
+    return false;
+  }
+  if (!IsLoopback(http.host) && http.certFile.empty() && !allowPlainHttp) {
+    error = "refusing to serve plain HTTP on " + http.host +
+            ": give --tls-cert and --tls-key (the game requires https off this machine), "
+            "or --allow-plain-http behind a TLS proxy";
+    return false;
+  }
+  if (store.backend == "postgresql" && store.postgresConninfo.empty()) {
+    error = "PostgreSQL needs --postgres CONNINFO";
+    return false;
+  }
+  return true;
+}
+
+std::string ServiceSettings::BaseUrl(int boundPort) const {
+  if (!publicUrl.empty()) return publicUrl;
+  std::string host = http.host.find(':') != std::string::npos ? "[" + http.host + "]" : http.host;
+  return std::string(http.certFile.empty() ? "http" : "https") + "://" + host + ":" + std::to_string(boundPort);
+}
+
+}  // namespace services

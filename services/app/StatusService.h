@@ -13,21 +13,21 @@ namespace services {
 
 // The health check for load balancers and a small page for people.
 class StatusService {
-public:
-    StatusService(ScoreStore &store, const OfferPool &pool, const Clock &clock, const ServiceCounters &counters,
-                  std::string baseUrl);
+ public:
+  StatusService(ScoreStore& store, const OfferPool& pool, const Clock& clock, const ServiceCounters& counters,
+                std::string baseUrl);
 
-    void SetBaseUrl(std::string baseUrl) { baseUrl_ = std::move(baseUrl); }
-    ServiceReply Health();
-    ServiceReply Page();
+  void SetBaseUrl(std::string baseUrl) { baseUrl_ = std::move(baseUrl); }
+  ServiceReply Health();
+  ServiceReply Page();
 
-private:
-    ScoreStore &store_;
-    const OfferPool &pool_;
-    const Clock &clock_;
-    const ServiceCounters &counters_;
-    std::string baseUrl_;
-    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+ private:
+  ScoreStore& store_;
+  const OfferPool& pool_;
+  const Clock& clock_;
+  const ServiceCounters& counters_;
+  std::string baseUrl_;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
-} // namespace services
+}  // namespace services

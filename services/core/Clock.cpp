@@ -2,10 +2,9 @@
 
 namespace services {
 
-long long Clock::DayNumber() const
-{
-    auto day = std::chrono::floor<std::chrono::days>(Now());
-    return day.time_since_epoch().count();
+long long Clock::DayNumber() const {
+  auto day = std::chrono::floor<std::chrono::days>(Now());
+  return day.time_since_epoch().count();
 }
 
-} // namespace services
+}  // namespace services

@@ -2,9 +2,6 @@
 
 namespace services {
 
-std::chrono::system_clock::time_point SystemClock::Now() const
-{
-    return std::chrono::system_clock::now();
-}
+std::chrono::system_clock::time_point SystemClock::Now() const { return std::chrono::system_clock::now(); }
 
-} // namespace services
+}  // namespace services

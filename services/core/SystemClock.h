@@ -5,8 +5,8 @@
 namespace services {
 
 class SystemClock final : public Clock {
-public:
-    std::chrono::system_clock::time_point Now() const override;
+ public:
+  std::chrono::system_clock::time_point Now() const override;
 };
 
-} // namespace services
+}  // namespace services

@@ -2,16 +2,11 @@
 
 namespace services {
 
-void FormFields::Add(const std::string &name, const std::string &value)
-{
-    fields_.emplace(name, value);
+void FormFields::Add(const std::string& name, const std::string& value) { fields_.emplace(name, value); }
+
+std::optional<std::string> FormFields::Single(const std::string& name) const {
+  if (fields_.count(name) != 1) return std::nullopt;
+  return fields_.find(name)->second;
 }
 
-std::optional<std::string> FormFields::Single(const std::string &name) const
-{
-    if (fields_.count(name) != 1)
-        return std::nullopt;
-    return fields_.find(name)->second;
-}
-
-} // namespace services
+}  // namespace services

@@ -3,39 +3,33 @@
 #include <memory>
 #include <string>
 
+#include "services/http/HttpServerOptions.h"
+
 namespace services {
 
 class ServiceApp;
 
-struct HttpServerOptions {
-    std::string host = "127.0.0.1";
-    int port = 8080; // 0 picks a free port
-    std::string certFile; // both set: HTTPS
-    std::string keyFile;
-    int threads = 32;
-    std::size_t maxBody = 4096;
-};
-
 // The HTTP side of the service. The HTTP library stays inside this class's
 // source file, so the rest of the service compiles without it.
 class HttpServer {
-public:
-    HttpServer(ServiceApp &app, const HttpServerOptions &options);
-    ~HttpServer();
-    HttpServer(const HttpServer &) = delete;
-    HttpServer &operator=(const HttpServer &) = delete;
+ public:
+  HttpServer(ServiceApp& app, const HttpServerOptions& options);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
 
-    // Throws std::runtime_error (with the reason) when the address cannot be
-    // bound or the certificate and key cannot be loaded. Returns the bound port.
-    int Bind();
-    // Serves until Stop; requests already being served are finished first.
-    void Run();
-    void Stop();
-    bool IsTls() const;
+  // Throws std::runtime_error (with the reason) when the address cannot be
+  // bound or the certificate and key cannot be loaded. Returns the bound port.
+  int Bind();
+  // Serves until Stop; requests already being served are finished first
+  // (for at most stopGraceMs), then every other connection is closed.
+  void Run();
+  void Stop();
+  bool IsTls() const;
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
-} // namespace services
+}  // namespace services

@@ -10,18 +10,18 @@ namespace services {
 // the server is safe. Create it before any other thread: threads started
 // afterwards inherit the blocked signals, so only the watcher receives them.
 class SignalWatcher {
-public:
-    explicit SignalWatcher(std::function<void(int signal)> onSignal);
-    ~SignalWatcher();
-    SignalWatcher(const SignalWatcher &) = delete;
-    SignalWatcher &operator=(const SignalWatcher &) = delete;
+ public:
+  explicit SignalWatcher(std::function<void(int signal)> onSignal);
+  ~SignalWatcher();
+  SignalWatcher(const SignalWatcher&) = delete;
+  SignalWatcher& operator=(const SignalWatcher&) = delete;
 
-private:
-    void Watch();
+ private:
+  void Watch();
 
-    std::function<void(int)> onSignal_;
-    std::atomic<bool> done_{false};
-    std::thread thread_;
+  std::function<void(int)> onSignal_;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
 };
 
-} // namespace services
+}  // namespace services

@@ -10,20 +10,20 @@ namespace services {
 
 // One SQLite connection with its prepared statements, used by one thread at a time.
 class SqliteConnection {
-public:
-    explicit SqliteConnection(const std::string &path);
-    ~SqliteConnection();
-    SqliteConnection(const SqliteConnection &) = delete;
-    SqliteConnection &operator=(const SqliteConnection &) = delete;
+ public:
+  explicit SqliteConnection(const std::string& path);
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    void Execute(const std::string &sql);
-    // Prepared once per connection, then reused.
-    sqlite3_stmt *Statement(const std::string &sql);
-    [[noreturn]] void Fail(const std::string &what) const;
+  void Execute(const std::string& sql);
+  // Prepared once per connection, then reused.
+  sqlite3_stmt* Statement(const std::string& sql);
+  [[noreturn]] void Fail(const std::string& what) const;
 
-private:
-    sqlite3 *db_ = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt *> statements_;
+ private:
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
-} // namespace services
+}  // namespace services

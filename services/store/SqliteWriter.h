@@ -18,29 +18,29 @@ namespace services {
 // before it and then for the scheduler to wake it, and on a busy machine those
 // wake-ups, not the writes, made the slowest replies.
 class SqliteWriter {
-public:
-    explicit SqliteWriter(std::unique_ptr<SqliteConnection> connection);
-    ~SqliteWriter();
-    SqliteWriter(const SqliteWriter &) = delete;
-    SqliteWriter &operator=(const SqliteWriter &) = delete;
+ public:
+  explicit SqliteWriter(std::unique_ptr<SqliteConnection> connection);
+  ~SqliteWriter();
+  SqliteWriter(const SqliteWriter&) = delete;
+  SqliteWriter& operator=(const SqliteWriter&) = delete;
 
-    // Runs the write and waits for it; rethrows what it threw.
-    void Run(std::function<void(SqliteConnection &)> write);
+  // Runs the write and waits for it; rethrows what it threw.
+  void Run(std::function<void(SqliteConnection&)> write);
 
-private:
-    struct Job {
-        std::function<void(SqliteConnection &)> write;
-        std::promise<void> done;
-    };
+ private:
+  struct Job {
+    std::function<void(SqliteConnection&)> write;
+    std::promise<void> done;
+  };
 
-    void Loop();
+  void Loop();
 
-    std::unique_ptr<SqliteConnection> connection_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool closing_ = false;
-    std::thread thread_;
+  std::unique_ptr<SqliteConnection> connection_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  bool closing_ = false;
+  std::thread thread_;
 };
 
-} // namespace services
+}  // namespace services

@@ -7,8 +7,10 @@
 #include "game/flow/MainScreenHooks.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/SkisController.h"
+#include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
+#include "game/progression/SaveDataLoader.h"
 #include "game/state/LifecycleHooks.h"
 #include "game/state/Modules.h"
 #include "game/track/EnemyController.h"
@@ -71,6 +73,10 @@ void attachChosenSkis(HeroController& h) {
       }
 }
 
+// The save load's first language choice maps the device language through
+// the score service's country table.
+void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
+
 // Until the host bridge exists its toast is the game's own.
 void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 
@@ -80,5 +86,6 @@ void InstallGameHooks() {
   MainScreenHooks::attachSkis.fill(&attachChosenSkis);
   installSaveStore();
   installRun();
+  installOnline();
   installBridge();
 }

@@ -184,6 +184,8 @@ static void buildLoadingText(Transform* canvas) {
 }
 
 void BuildLoadingScene() {
+  // The save is loaded here, before the main scene: its hooks too.
+  InstallGameHooks();
   make("LoadingCamera");
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);

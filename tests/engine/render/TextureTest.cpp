@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

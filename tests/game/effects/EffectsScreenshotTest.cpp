@@ -18,7 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"

@@ -1,6 +1,9 @@
 // The first language choice inside the save load, from the device language.
 #include <gtest/gtest.h>
 
+#include "engine/core/Hook.h"
+#include "engine/core/Log.h"
+
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/ModulesSave.h"
 #include "tests/game/progression/SaveStoreFixture.h"
@@ -47,6 +50,21 @@ TEST_F(LanguageChoiceTest, TheFirstLanguageMappingKeepsThePlayersSettings) {
   Launch(SystemLanguage::English);
   EXPECT_EQ(Modules::valueSensitivity, 30);
   EXPECT_EQ(AllLanguages::listLangShort[Modules::indexLanguage], "RU");
+}
+
+// The country table lives in the online part, above the save store; until
+// it is hooked in, the device language decides nothing and the stored choice
+// rules, with the empty hook named in the log.
+TEST_F(LanguageChoiceTest, WithoutTheCountryTableTheStoredChoiceRules) {
+  Launch(SystemLanguage::English);
+  SaveLoadData::SaveData("SaveSetLanguage", "DE", true);
+  SaveDataLoader::countryCodeOf.clear();
+  engine::HookRegistry::forgetLogged();
+  engine::LogCapture log;
+  Launch(SystemLanguage::French);
+  EXPECT_EQ(AllLanguages::listLangShort[Modules::indexLanguage], "DE");
+  EXPECT_EQ(Modules::autoCheckLang, 1);
+  EXPECT_TRUE(log.contains("not built yet: GetCountryPlayer.ToCountryCode"));
 }
 
 TEST_F(LanguageChoiceTest, AStoredLanguageOutsideTheListReadsAsEnglish) {

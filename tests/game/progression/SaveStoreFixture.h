@@ -8,7 +8,9 @@
 #include "tests/support/EngineTest.h"
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/Platform.h"
+#include "game/online/GetCountryPlayer.h"
 #include "game/progression/LoadDataGame.h"
+#include "game/progression/SaveDataLoader.h"
 #include "game/progression/SaveLoadData.h"
 #include "tests/support/ModulesTesting.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -23,6 +25,7 @@ class SaveStoreFixture : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode);
     Platform::install(std::make_unique<Platform>(folder.path()));
   }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 
 namespace engine {
 namespace {

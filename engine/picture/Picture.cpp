@@ -1,4 +1,4 @@
-#include "engine/render/Picture.h"
+#include "engine/picture/Picture.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/render/RenderLog.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ bool isJpeg(std::span<const std::uint8_t> b) {
   return b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff;
 }
 
-void refuse(const std::string& why) { detail::renderLog("picture refused: " + why); }
+void refuse(const std::string& why) { engine::log("picture refused: " + why); }
 
 void appendBytes(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(context);
@@ -41,7 +41,7 @@ Picture::Picture(int width, int height, std::vector<std::uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)) {
   if (width_ <= 0 || height_ <= 0 ||
       pixels_.size() != static_cast<std::size_t>(width_) * height_ * 4) {
-    detail::renderLog("picture: pixel buffer does not match its size; using an empty picture");
+    engine::log("picture: pixel buffer does not match its size; using an empty picture");
     *this = Picture();
   }
 }
@@ -111,7 +111,7 @@ std::vector<std::uint8_t> Picture::encodeJpeg(int quality) const {
   if (empty()) return out;
   if (!stbi_write_jpg_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(),
                               std::clamp(quality, 1, 100))) {
-    detail::renderLog("picture: JPEG encoding failed");
+    engine::log("picture: JPEG encoding failed");
     out.clear();
   }
   return out;
@@ -122,7 +122,7 @@ std::vector<std::uint8_t> Picture::encodePng() const {
   if (empty()) return out;
   if (!stbi_write_png_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(),
                               width_ * 4)) {
-    detail::renderLog("picture: PNG encoding failed");
+    engine::log("picture: PNG encoding failed");
     out.clear();
   }
   return out;
@@ -132,7 +132,7 @@ bool Picture::writePng(const std::string& path) const {
   const std::vector<std::uint8_t> bytes = encodePng();
   std::ofstream file(path, std::ios::binary);
   if (bytes.empty() || !file) {
-    detail::renderLog("picture: cannot write " + path);
+    engine::log("picture: cannot write " + path);
     return false;
   }
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
