@@ -2,7 +2,7 @@
 // game as `tramble --screenshot` does and, once the main scene stands,
 // opens one progression page, so the page can be looked at:
 //   tramble_pageshot PAGE --screenshot out.png [--frames N] [other options]
-// PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards.
+// PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards, results.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -71,6 +71,12 @@ void step() {
     if (page == "boxopen") Modules::GetChildGameObject(Modules::containOpenBox.get(), "MainCamera")->sendMessage("TapScene");
   }
   if (page == "highscore") open(Modules::containHighScore);
+  if (page == "results") {
+    Modules::scorePlayer = 12875;
+    Modules::coinPlayer = 342;
+    Modules::showScorePlay = true;
+    open(Modules::containAchievement);
+  }
   if (page == "heroes") open(Modules::containHeroConstruct);
   if (page == "boards") {
     open(Modules::containHeroConstruct);

@@ -3,6 +3,9 @@
 // next start of the game, through the hooks the main scene installs.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "game/progression/PageAchievement.h"
+
 #include "engine/core/Hook.h"
 #include "game/content/scenes/GameHooks.h"
 #include "game/state/LifecycleHooks.h"
@@ -45,3 +48,17 @@ TEST_F(RunSave, RevivesGameOverAndTheResumePointOutliveTheProcess) {
 }
 
 }  // namespace
+
+TEST_F(RunSave, DoubleCoinsAreInTheStoreAtOnce) {
+  Launch();
+  engine::GameObject* container = engine::GameObject::create("containAchievement");
+  Modules::containAchievement = container;
+  auto* page = engine::GameObject::create("MainCamera", &container->transform())->addComponent<PageAchievement>();
+  Modules::coinPlayer = 37;
+  Modules::totalCoin = 37;
+  Modules::showScorePlay = true;
+  page->CallStart();
+  page->CallReward(true);
+  Launch();
+  EXPECT_EQ(Modules::totalCoin, 74);
+}
