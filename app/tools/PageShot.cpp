@@ -2,7 +2,7 @@
 // game as `tramble --screenshot` does and, once the main scene stands,
 // opens one progression page, so the page can be looked at:
 //   tramble_pageshot PAGE --screenshot out.png [--frames N] [other options]
-// PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards, results.
+// PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards, results, stella.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -71,6 +71,13 @@ void step() {
     if (page == "boxopen") Modules::GetChildGameObject(Modules::containOpenBox.get(), "MainCamera")->sendMessage("TapScene");
   }
   if (page == "highscore") open(Modules::containHighScore);
+  if (page == "stella") {  // the menu after choosing Stella and board "005"
+    Modules::codeHeroUse = "002";
+    Modules::codeSkisUse = "005";
+    Modules::statusGame = StatusGame::over;
+    if (engine::GameObject* cam = Modules::GetChildGameObject(Modules::containMainGame.get(), "MainCamera"))
+      cam->sendMessage("ResetGame");
+  }
   if (page == "results") {
     Modules::scorePlayer = 12875;
     Modules::coinPlayer = 342;
