@@ -10,6 +10,7 @@
 #include "game/content/hero/MaxMoveClips.h"
 #include "game/content/hero/MaxParts.h"
 #include "game/content/hero/MaxSkeleton.h"
+#include "game/content/hero/RunStride.h"
 #include "game/content/hero/MaxSkisClips.h"
 #include "game/content/hero/MaxStageClips.h"
 #include "game/hero/HeroController.h"
@@ -110,6 +111,7 @@ GameObject* BuildHeroFigure(const HeroFigure& figure) {
   giveClips(*h);
   tune(*h);
   for (const HeroClip& clip : {h->aniRunNormal, h->aniIdleMenu}) player->addClip(clip, engine::WrapMode::Loop);
+  hero->addComponent<RunStride>();
 
   auto* shadow = hero->addComponent<ShadowFixed>();
   shadow->fakeShadow = BuildBlobShadowTemplate();
