@@ -8,6 +8,7 @@
 #include "engine/ui/InputArea.h"
 #include "game/content/chaser/ChaserConductor.h"
 #include "game/content/hero/HeroLooks.h"
+#include "game/flow/PageConstructHero.h"
 #include "game/content/hero/HeroMax.h"
 #include "game/content/hero/HoverboardModel.h"
 #include "game/content/scenes/CameraViewClips.h"
@@ -33,6 +34,8 @@ void registerTemplates() {
   registerOnce(Modules::listHeroUse, BuildHeroMaxTemplate());
   for (const HeroLook& look : HeroLooks::All()) registerOnce(Modules::listHeroUse, HeroLooks::Build(look));
   for (const BoardLook& look : BoardLooks()) registerOnce(Modules::listSkisUse, BuildHoverboard(look));
+  // A choice stored by another version must not leave the runner without a hero.
+  PageConstructHero::ForgetUnknownCodes();
 }
 
 GameObject* cameraObject(GameObject* given) {

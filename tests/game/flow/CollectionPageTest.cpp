@@ -130,4 +130,16 @@ TEST_F(Collection, StoredCodesOfAnotherVersionAreNotShownAsOwned) {
   EXPECT_EQ(Modules::codeSkisUse, "002");
 }
 
+// The scene built on a store written by another version.
+class StoredCodes : public RunScene {};
+
+TEST_F(StoredCodes, AChosenHeroOfAnotherVersionStillLeavesARunner) {
+  Modules::listHeroUnlock = {"001", "099"};
+  Modules::codeHeroUse = "099";
+  Build();
+  EXPECT_EQ(Modules::codeHeroUse, "001");
+  ASSERT_NE(Hero(), nullptr);
+  EXPECT_EQ(Hero()->idHero, "001");
+}
+
 }  // namespace
