@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "RunScene.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/hero/HeroController.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/progression/BridgeHooks.h"
 #include "game/progression/ButtonBuyItem.h"
 #include "game/progression/ButtonUpgradesItem.h"
 #include "game/progression/PageOpenMysteryBox.h"
@@ -164,6 +168,31 @@ TEST_F(Pages, ABoughtBoxOpensOnItsPageAndLeadsBackToTheShop) {
   Tap(Shown("TapScene"));
   EXPECT_TRUE(Shows(Modules::containShopItem));
   EXPECT_FALSE(Shows(Modules::containOpenBox));
+}
+
+TEST_F(Pages, TheFreeCoinVideoPaysAThousandShownInTheShopAtOnce) {
+  std::vector<std::string> asked;
+  bool watched = false;
+  BridgeHooks::video.fill([&](const std::string& parameter, const std::function<void(bool)>& done) {
+    asked.push_back(parameter);
+    done(watched);
+    return true;
+  });
+  Modules::totalCoin = 100;
+  OpenShop();
+  Buy(Row<ButtonBuyItem>(5));
+  ASSERT_TRUE(OfferShown());
+  Tap(Shown("ButtonFree"));
+  EXPECT_EQ(Modules::totalCoin, 100) << "a video not watched to the end pays nothing";
+  EXPECT_TRUE(OfferShown());
+  watched = true;
+  Tap(Shown("ButtonFree"));
+  EXPECT_EQ(asked, (std::vector<std::string>{"buy", "buy"}));
+  EXPECT_EQ(Modules::totalCoin, 1100);
+  EXPECT_FALSE(OfferShown());
+  EXPECT_EQ(Modules::GetChildGameObject(Modules::containShopItem.get(), "TotalCoins")
+                ->getComponentInChildren<engine::Text>()->text,
+            "1100");
 }
 
 TEST(MysteryPrize, KindsComeWithTheirOddsAndCoinsInWholeHundreds) {
