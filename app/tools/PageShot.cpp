@@ -2,7 +2,7 @@
 // game as `tramble --screenshot` does and, once the main scene stands,
 // opens one progression page, so the page can be looked at:
 //   tramble_pageshot PAGE --screenshot out.png [--frames N] [other options]
-// PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards, results, stella.
+// PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards, results, stella, runubis.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -85,6 +85,10 @@ void step() {
     open(Modules::containAchievement);
   }
   if (page == "heroes") open(Modules::containHeroConstruct);
+  if (page == "runubis") {  // a locked hero on display
+    open(Modules::containHeroConstruct);
+    Modules::GetChildGameObject(Modules::containHeroConstruct.get(), "MainCamera")->sendMessage("ButtonHeroClick", "005");
+  }
   if (page == "boards") {
     open(Modules::containHeroConstruct);
     press(Modules::containHeroConstruct, "ButtonBoards");
