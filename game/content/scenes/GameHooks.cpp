@@ -1,6 +1,9 @@
 #include "game/content/scenes/GameHooks.h"
 
 #include "engine/core/GameObject.h"
+#include "game/content/screens/RunItemPanels.h"
+#include "game/flow/ButtonItemBuy.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
@@ -77,6 +80,15 @@ void attachChosenSkis(HeroController& h) {
 // the score service's country table.
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
 
+// The run's item buttons: made at the start of each run, known by their code.
+void installItemButtons() {
+  MainScreenHooks::createButtonItemBuys.fill(&CreateButtonItemBuys);
+  LifecycleHooks::itemButtonCode.fill([](const engine::GameObject& button) -> std::string {
+    const auto* item = button.getComponent<ButtonItemBuy>();
+    return item ? item->codeItem : std::string();
+  });
+}
+
 // Until the host bridge exists its toast is the game's own.
 void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 
@@ -88,4 +100,5 @@ void InstallGameHooks() {
   installRun();
   installOnline();
   installBridge();
+  installItemButtons();
 }
