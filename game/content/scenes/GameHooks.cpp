@@ -7,7 +7,9 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/hero/HeroController.h"
+#include "game/hero/SkisController.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
@@ -36,6 +38,7 @@ std::optional<LifecycleHooks::Resume> trackResumePoint() {
 void installSaveStore() {
   LifecycleHooks::saveKey.fill(&ModulesSave::SaveKey);
   LifecycleHooks::saveCoin.fill(&ModulesSave::SaveCoin);
+  LifecycleHooks::saveScore.fill(&ModulesSave::SaveScore);
   LifecycleHooks::saveResumePoint.fill([] {
     ModulesSave::SaveIndexTypeTerrain();
     ModulesSave::SaveIndexRunTerrain();
@@ -62,6 +65,17 @@ void installRun() {
   });
 }
 
+// The chosen hoverboard is the one the hero calls up; an unknown choice
+// keeps the board he was built with.
+void attachChosenSkis(HeroController& h) {
+  for (const ObjectRef& board : Modules::listSkisUse)
+    if (board)
+      if (auto* skis = board->getComponent<SkisController>(); skis && skis->idSkis == Modules::codeSkisUse) {
+        h.mySkis = board;
+        return;
+      }
+}
+
 // The save load's first language choice maps the device language through
 // the score service's country table.
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
@@ -81,6 +95,7 @@ void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 }  // namespace
 
 void InstallGameHooks() {
+  MainScreenHooks::attachSkis.fill(&attachChosenSkis);
   installSaveStore();
   installRun();
   installOnline();
