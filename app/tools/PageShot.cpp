@@ -4,6 +4,7 @@
 //   tramble_pageshot PAGE --screenshot out.png [--frames N] [other options]
 // PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards, results, stella, runubis.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
@@ -126,7 +128,13 @@ int main(int argc, char** argv) {
   engine::SceneManager::loadScene(scenes::Loading);
   engine::Loop::addSystem(engine::Stage::Animation, "PageShot", &step);
   if (opt.frames <= 0) opt.frames = 400;
-  const int code = RunScreenshot(opt);
+  std::unique_ptr<engine::Window> window = OpenGameWindow(true);
+  if (!window) {
+    std::fprintf(stderr, "tramble_pageshot: no window for the screenshot (no display and no offscreen driver)\n");
+    return 3;
+  }
+  const int code = RunScreenshot(*window, opt);
+  CloseGameWindow(window);
   engine::Loop::removeSystem("PageShot");
   engine::World::reset();
   engine::platform::Platform::install(nullptr);
