@@ -7,6 +7,8 @@
 #include "game/hero/HeroController.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
+#include "game/race/NetworkMagnager.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/progression/ModulesSave.h"
 #include "game/progression/SaveDataLoader.h"
 #include "game/state/LifecycleHooks.h"
@@ -64,6 +66,16 @@ void installRun() {
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
 
 // Until the host bridge exists its toast is the game's own.
+// The race manager sits on the online dialog's object; without one there is no race to end.
+void installRace() {
+  RunUpHooks::resetRoom.fill([] {
+    if (NetworkMagnager* race = NetworkMagnager::Current()) race->ResetRoom();
+  });
+  RunUpHooks::cancelRoom.fill([] {
+    if (NetworkMagnager* race = NetworkMagnager::Current()) race->CancelRoom();
+  });
+}
+
 void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 
 }  // namespace
@@ -73,4 +85,5 @@ void InstallGameHooks() {
   installRun();
   installOnline();
   installBridge();
+  installRace();
 }
