@@ -11,6 +11,7 @@
 #include "game/progression/ModulesSave.h"
 #include "game/race/RaceMilestones.h"
 #include "game/race/RoomNames.h"
+#include "game/race/SendViewEnemyNew.h"
 #include "game/state/Modules.h"
 
 namespace {
@@ -146,8 +147,13 @@ void NetworkMagnager::SendFrame(const std::vector<std::uint8_t>& jpeg) {
 }
 
 void NetworkMagnager::UpdateSendImage() {
-  if (!Modules::startViewOnline || !raceRunning_ || !captureFrame) return;
-  SendFrame(captureFrame());
+  if (!Modules::startViewOnline || !raceRunning_) return;
+  if (captureFrame) return SendFrame(captureFrame());
+  if (engine::GameObject* writer = syncWrite.get())
+    if (auto* view = writer->getComponent<SendViewEnemyNew>()) {
+      auto frame = view->TakeFrame();
+      if (!frame.empty()) SendFrame(frame);
+    }
 }
 
 void NetworkMagnager::SendScore() {
@@ -276,6 +282,7 @@ void NetworkMagnager::SendStartGame() {
   framesReceived = 0;
   enemyFrame.reset();
   Modules::startViewOnline = true;
+  ShowLiveCamera(true);
   if (PageMainGame* page = PageMainGame::Main()) page->ClickPlayGame(false);
   callRepeating("UpdateSendImage", 0.1f, 0.1f);
   callRepeating("SendScore", 0.5f, 0.5f);
@@ -325,6 +332,7 @@ void NetworkMagnager::StartView(bool gameWin) {
   raceRunning_ = false;
   cancelCall("UpdateSendImage");
   cancelCall("SendScore");
+  ShowLiveCamera(false);
   stringTitle.clear();
   bonusCoins = 0;
   mesWin = gameWin;
@@ -381,7 +389,15 @@ void NetworkMagnager::EndRaceWithoutResult(const std::string& why) {
   raceRunning_ = false;
   cancelCall("UpdateSendImage");
   cancelCall("SendScore");
+  ShowLiveCamera(false);
   Modules::failNow += 1;
   Modules::startViewOnline = false;
   callLater("ButtonOkayClick", 2);
+}
+
+void NetworkMagnager::ShowLiveCamera(bool on) {
+  if (engine::GameObject* camera = cameraRender.get()) camera->setActive(on);
+  if (!on) return;
+  if (engine::GameObject* writer = syncWrite.get())
+    if (auto* view = writer->getComponent<SendViewEnemyNew>()) view->CallStart();
 }

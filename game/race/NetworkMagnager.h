@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/picture/Picture.h"
 #include "game/race/RoomLink.h"
 
@@ -68,7 +70,11 @@ class NetworkMagnager : public engine::Component {
   bool raceRunning() const { return raceRunning_; }
   bool connected() const { return open_; }
 
-  // The own run's live picture, 60 x 80 JPEG; set by the scene (render target).
+  // The camera drawing the own run for the live view (shown during a race),
+  // and the object whose SendViewEnemyNew captures it.
+  engine::Ref<engine::GameObject> cameraRender;
+  engine::Ref<engine::GameObject> syncWrite;
+  // The own run's live picture, 60 x 80 JPEG; by default syncWrite's capture.
   std::function<std::vector<std::uint8_t>()> captureFrame;
   // The player's own picture (PNG/JPEG bytes) sent by SyncAvatar; empty: none.
   std::vector<std::uint8_t> myAvatarImage;
@@ -91,6 +97,7 @@ class NetworkMagnager : public engine::Component {
   void HideEffect();
   void ButtonOkayClick();
   void EndRaceWithoutResult(const std::string& why);
+  void ShowLiveCamera(bool on);
 
   // A copy of the manager (a copied scene) starts unconnected.
   struct LinkSlot {
