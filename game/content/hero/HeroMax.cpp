@@ -8,6 +8,8 @@
 #include "game/content/hero/BlobShadow.h"
 #include "game/content/hero/HoverboardModel.h"
 #include "game/content/hero/MaxMoveClips.h"
+#include "game/content/hero/MaxParts.h"
+#include "game/content/hero/MaxPowerClips.h"
 #include "game/content/hero/MaxSkeleton.h"
 #include "game/content/hero/RunStride.h"
 #include "game/content/hero/MaxSkisClips.h"
@@ -29,6 +31,35 @@ GameObject* point(const char* name, GameObject& hero, glm::vec3 at) {
   return p;
 }
 
+// With the magnet the moves stay the same: the magnet is held out in his
+// right hand while running, flying and riding.
+void givePowerClips(HeroController& h) {
+  using P = MaxPowerClips;
+  h.aniRunMagnet = P::RunMagnet();
+  h.aniLeftMagnet = h.aniLeftNormal;
+  h.aniRightMagnet = h.aniRightNormal;
+  h.aniJumpMagnet = h.aniJumpNormal;
+  h.aniDownMagnet = h.aniDownNormal;
+  h.aniFallMagnet = h.aniFallNormal;
+  h.aniRunRocket = P::RunRocket(false);
+  h.aniRunRocketMagnet = P::RunRocket(true);
+  h.aniLeftRocket = P::SideRocket(true, false);
+  h.aniRightRocket = P::SideRocket(false, false);
+  h.aniLeftRocketMagnet = P::SideRocket(true, true);
+  h.aniRightRocketMagnet = P::SideRocket(false, true);
+  h.aniRunCable = P::RunCable(false);
+  h.aniRunCableMagnet = P::RunCable(true);
+  h.aniLeftCable = {P::SideCable(true, false)};
+  h.aniRightCable = {P::SideCable(false, false)};
+  h.aniLeftCableMagnet = {P::SideCable(true, true)};
+  h.aniRightCableMagnet = {P::SideCable(false, true)};
+  h.aniRunJumper = P::RunJumper();
+  h.aniFallRocket = h.aniFallCable = h.aniFallJumper = P::FallAfterFlight();
+  h.aniRunBonus = P::RunBonus();
+  h.aniMoveUp = P::BalloonUp();
+  h.aniDriver = P::BalloonDriver();
+}
+
 void giveClips(HeroController& h) {
   h.aniRunNormal = MaxMoveClips::Run();
   h.aniLeftNormal = MaxMoveClips::Side(true);
@@ -48,6 +79,7 @@ void giveClips(HeroController& h) {
   h.aniIdleMenu = MaxStageClips::IdleMenu();
   h.aniActionMenu = MaxStageClips::ActionMenu();
   h.aniOhNoMenu = MaxStageClips::OhNoMenu();
+  givePowerClips(h);
 }
 
 // Quick and snappy, as the genre plays: a lane in about 0.18 s, a jump of
@@ -65,14 +97,24 @@ void tune(HeroController& h) {
   h.speedJumpRocket = h.speedJumpJumper = h.speedJumpCable = 8;
   h.speedJumpBonus = 8;
   h.numSpeedAni = 1;  // clips are authored at real time
+  // The balloon climbs for about three seconds into the fog, drifts for
+  // three more while the world below changes, then lets him drop.
+  h.balloonHeight = 40;
+  h.speedBalloonFly = 6;
+  h.timeFlying = 3;
 }
 }  // namespace
 
 GameObject* BuildHeroMaxTemplate() {
   static engine::Ref<GameObject> built;
   if (built) return built.get();
+  built = BuildHeroFigure({"HeroMax", &MaxParts::For, "001", 0, 0});
+  return built.get();
+}
+
+GameObject* BuildHeroFigure(const HeroFigure& figure) {
   const int heroLayer = layerOr("KVR-Hero", engine::Layers::Default);
-  GameObject* hero = GameObject::createTemplate("HeroMax");
+  GameObject* hero = GameObject::createTemplate(figure.name);
   hero->setLayer(heroLayer);
 
   auto* body = hero->addComponent<engine::Rigidbody>();
@@ -89,7 +131,7 @@ GameObject* BuildHeroMaxTemplate() {
   GameObject* rayPoint = point("pointCheckRay", *hero, {0, 1, 0});
   GameObject* shadowPoint = point("pointRaycast", *hero, {0, 0.5f, 0});
   GameObject* showPoint = point("pointShowHero", *hero, {0, 0, -3});
-  MaxSkeleton::Build(*hero, heroLayer);
+  MaxSkeleton::Build(*hero, heroLayer, figure.parts);
 
   auto* player = hero->addComponent<engine::ClipPlayer>();
   auto* h = hero->addComponent<HeroController>();
@@ -97,10 +139,10 @@ GameObject* BuildHeroMaxTemplate() {
   h->pointCheckRay = rayPoint;
   h->pointShowHero = showPoint;
   h->aniHero = player;
-  h->idHero = "001";
-  h->codeBody = "N01";
-  h->costHero = 0;
-  h->noteHero = 0;
+  h->idHero = figure.idHero;
+  h->codeBody = "N01";  // one skeleton: every carried item sits on every hero alike
+  h->costHero = figure.costHero;
+  h->noteHero = figure.noteHero;
   h->mySkis = BuildHoverboardTemplate();
   giveClips(*h);
   tune(*h);
@@ -111,6 +153,5 @@ GameObject* BuildHeroMaxTemplate() {
   shadow->fakeShadow = BuildBlobShadowTemplate();
   shadow->pointRaycast = shadowPoint;
   shadow->colliderAllow = engine::Layers::mask({"Default", "KVR-Terrain", "KVR-Barrier"});
-  built = hero;
   return hero;
 }

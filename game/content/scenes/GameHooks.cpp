@@ -1,10 +1,15 @@
 #include "game/content/scenes/GameHooks.h"
 
 #include "engine/core/GameObject.h"
+#include "game/content/screens/RunItemPanels.h"
+#include "game/flow/ButtonItemBuy.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/hero/HeroController.h"
+#include "game/hero/SkisController.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/race/NetworkMagnager.h"
@@ -35,6 +40,7 @@ std::optional<LifecycleHooks::Resume> trackResumePoint() {
 void installSaveStore() {
   LifecycleHooks::saveKey.fill(&ModulesSave::SaveKey);
   LifecycleHooks::saveCoin.fill(&ModulesSave::SaveCoin);
+  LifecycleHooks::saveScore.fill(&ModulesSave::SaveScore);
   LifecycleHooks::saveResumePoint.fill([] {
     ModulesSave::SaveIndexTypeTerrain();
     ModulesSave::SaveIndexRunTerrain();
@@ -61,9 +67,29 @@ void installRun() {
   });
 }
 
+// The chosen hoverboard is the one the hero calls up; an unknown choice
+// keeps the board he was built with.
+void attachChosenSkis(HeroController& h) {
+  for (const ObjectRef& board : Modules::listSkisUse)
+    if (board)
+      if (auto* skis = board->getComponent<SkisController>(); skis && skis->idSkis == Modules::codeSkisUse) {
+        h.mySkis = board;
+        return;
+      }
+}
+
 // The save load's first language choice maps the device language through
 // the score service's country table.
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
+
+// The run's item buttons: made at the start of each run, known by their code.
+void installItemButtons() {
+  MainScreenHooks::createButtonItemBuys.fill(&CreateButtonItemBuys);
+  LifecycleHooks::itemButtonCode.fill([](const engine::GameObject& button) -> std::string {
+    const auto* item = button.getComponent<ButtonItemBuy>();
+    return item ? item->codeItem : std::string();
+  });
+}
 
 // Until the host bridge exists its toast is the game's own.
 // The race manager sits on the online dialog's object; without one there is no race to end.
@@ -81,9 +107,11 @@ void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 }  // namespace
 
 void InstallGameHooks() {
+  MainScreenHooks::attachSkis.fill(&attachChosenSkis);
   installSaveStore();
   installRun();
   installOnline();
   installBridge();
+  installItemButtons();
   installRace();
 }
