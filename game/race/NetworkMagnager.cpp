@@ -183,12 +183,8 @@ void NetworkMagnager::Handle(const RoomLink::Event& event) {
       engine::log("race: the room service went away");
       if (raceRunning_) EndRaceWithoutResult("the room service went away");
       break;
-    case Kind::Text:
-      HandleText(event.data);
-      break;
-    case Kind::Binary:
-      HandleBinary(event.data);
-      break;
+    case Kind::Text: HandleText(event.data); break;
+    case Kind::Binary: HandleBinary(event.data); break;
   }
 }
 

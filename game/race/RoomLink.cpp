@@ -138,12 +138,12 @@ class Connection : public Channel, public std::enable_shared_from_this<Connectio
 
   void Write() {
     ws_.binary(queue_.front().second);
-    ws_.async_write(net::buffer(queue_.front().first), [self = this->shared_from_this()](beast::error_code ec,
-                                                                                         std::size_t) {
-      if (ec) return self->Fail("");
-      self->queue_.pop_front();
-      if (!self->queue_.empty()) self->Write();
-    });
+    ws_.async_write(net::buffer(queue_.front().first),
+                    [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                      if (ec) return self->Fail("");
+                      self->queue_.pop_front();
+                      if (!self->queue_.empty()) self->Write();
+                    });
   }
 
   void Fail(const std::string& why) {
