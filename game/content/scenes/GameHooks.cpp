@@ -12,6 +12,8 @@
 #include "game/hero/SkisController.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
+#include "game/race/NetworkMagnager.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/progression/ModulesSave.h"
 #include "game/progression/SaveDataLoader.h"
 #include "game/state/LifecycleHooks.h"
@@ -90,6 +92,16 @@ void installItemButtons() {
 }
 
 // Until the host bridge exists its toast is the game's own.
+// The race manager sits on the online dialog's object; without one there is no race to end.
+void installRace() {
+  RunUpHooks::resetRoom.fill([] {
+    if (NetworkMagnager* race = NetworkMagnager::Current()) race->ResetRoom();
+  });
+  RunUpHooks::cancelRoom.fill([] {
+    if (NetworkMagnager* race = NetworkMagnager::Current()) race->CancelRoom();
+  });
+}
+
 void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 
 }  // namespace
@@ -101,4 +113,5 @@ void InstallGameHooks() {
   installOnline();
   installBridge();
   installItemButtons();
+  installRace();
 }
