@@ -18,8 +18,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
+#include "game/bridge/AdAndroidMessage.h"
+#include "game/bridge/DesktopAdScreens.h"
 #include "game/progression/SaveSettings.h"
 #include "game/content/GameSettings.h"
 #include "game/content/scenes/GameScenes.h"
@@ -84,6 +88,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::platform::Platform::install(engine::platform::Platform::fromSettings());
+  // No phone store around a desktop game: the game shows the host's screens itself.
+  engine::platform::HostBridge::install(std::make_unique<engine::platform::DesktopHost>(
+      AdAndroidMessage::objectName, std::make_unique<DesktopAdScreens>(),
+      engine::platform::PlatformSettings::channelFile()));
 
   engine::Random::seed(opt.seedGiven ? opt.seed : 20261223);
   bool headless = (opt.headless || !displayAvailable()) && opt.screenshot.empty();
@@ -115,6 +123,7 @@ int main(int argc, char** argv) {
   }
   // Scene objects go before the process's statics they are registered with.
   engine::World::reset();
+  engine::platform::HostBridge::install(nullptr);
   engine::platform::Platform::install(nullptr);
   return code;
 }

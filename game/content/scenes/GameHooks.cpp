@@ -1,10 +1,14 @@
 #include "game/content/scenes/GameHooks.h"
 
 #include "engine/core/GameObject.h"
+#include "game/bridge/AdShow.h"
+#include "game/bridge/AdvertisingSystem.h"
+#include "game/bridge/BridgeUpHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
 #include "game/hero/HeroController.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
@@ -14,6 +18,7 @@
 #include "game/track/EnemyController.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/TerrainController.h"
+#include "game/track/TrackUpHooks.h"
 
 namespace {
 
@@ -63,8 +68,27 @@ void installRun() {
 // the score service's country table.
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
 
-// Until the host bridge exists its toast is the game's own.
-void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
+// The advertising moments and rewarded videos go to the host application;
+// where no host shows a toast, the game's own does.
+void installBridge() {
+  LifecycleHooks::adCom.fill(&AdShow::AdCom);
+  BridgeHooks::adLoad.fill(&AdShow::AdLoad);
+  BridgeHooks::adHome.fill(&AdShow::AdHome);
+  TrackUpHooks::adLoadEnd.fill(&AdShow::AdLoadEnd);
+  RunUpHooks::adWin.fill(&AdShow::AdWin);
+  BridgeHooks::video.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
+    return AdvertisingSystem::Video(parameter, done);
+  });
+  BridgeHooks::testVideo.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
+    return AdvertisingSystem::Video(parameter, done, /*test=*/true);
+  });
+  BridgeHooks::toast.fill(&AdvertisingSystem::Toast);
+  BridgeHooks::alert.fill(&AdvertisingSystem::Alert);
+  BridgeUpHooks::ownToast.fill(&Toast::Show);
+  BridgeUpHooks::updateKeys.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->UpdateKeys();
+  });
+}
 
 }  // namespace
 

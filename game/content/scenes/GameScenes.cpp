@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
+#include "game/bridge/AdAndroidMessage.h"
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/GameGuidePanel.h"
@@ -181,6 +182,7 @@ static void buildLoadingText(Transform* canvas) {
 void BuildLoadingScene() {
   // The save is loaded here, before the main scene: its hooks too.
   InstallGameHooks();
+  AdAndroidMessage::Create();
   make("LoadingCamera");
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);
@@ -195,6 +197,8 @@ void BuildMainGameScene(const TrackData* track) {
   // The typed hooks for calls up the module graph are installed here, once,
   // before any component of the scene is created.
   InstallGameHooks();
+  // Kept from the loading scene; this one makes it when the game starts here.
+  AdAndroidMessage::Create();
   SceneRefs& refs = SceneRefs::Main();
   refs = {};
   buildPages();

@@ -224,14 +224,14 @@ TEST_F(MainScene, EveryUpwardCallWithAnOwnerIsWiredWhereTheSceneIsBuilt) {
   for (const char* owned : {"ModulesSave.SaveKey", "ModulesSave.SaveCoin", "ModulesSave.SaveResumePoint",
                             "TerrainController.GetPointRunTerrain", "HighItemsController.ResetAllItems",
                             "HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
-                            "EnemyController.ReStart", "AdvertisingSystem.Toast"}) {
+                            "EnemyController.ReStart", "AdvertisingSystem.Toast", "AdvertisingSystem.Alert",
+                            "AdvertisingSystem.Video", "AdvertisingSystem.TestVideo", "AdShow.AdCom",
+                            "AdShow.AdLoad", "AdShow.AdLoadEnd", "AdShow.AdHome", "AdShow.AdWin", "Toast.Show",
+                            "PageMainGame.UpdateKeys"}) {
     const engine::HookBase* hook = engine::HookRegistry::find(owned);
     ASSERT_NE(hook, nullptr) << owned;
     EXPECT_TRUE(hook->filled()) << owned;
   }
-  const auto empty = engine::HookRegistry::names(true);
-  EXPECT_NE(std::find(empty.begin(), empty.end(), "AdvertisingSystem.Video"), empty.end())
-      << "no rewarded videos until the bridge exists";
 }
 
 }  // namespace
