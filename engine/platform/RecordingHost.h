@@ -6,6 +6,7 @@
 //   host->whenCalled("ADShowVideo", "callMsg", "ok");
 //   ... the game asks for a video; next frame the receiver hears callMsg("ok")
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,10 @@ class RecordingHost final : public HostBridge {
     std::string method;
     std::string parameter;
     bool operator==(const Call&) const = default;
+    // Test frameworks print a call as its text.
+    friend std::ostream& operator<<(std::ostream& out, const Call& c) {
+      return out << c.method << "(\"" << c.parameter << "\")";
+    }
   };
 
   explicit RecordingHost(std::string receiver) : receiver_(std::move(receiver)) {}

@@ -24,6 +24,8 @@ class AdvertisingSystem {
 
   static void Control(const std::string& name);
   static void Control(const std::string& name, const std::string& parameter);
+  // A literal parameter is text, not the `test` flag it would convert to.
+  static void Control(const std::string& name, const char* parameter) { Control(name, std::string(parameter)); }
   static void Control(const std::string& name, Callback callback);
   static void Control(const std::string& name, const std::string& parameter, Callback callback);
   // `test` asks for the host's test variant ("Test" + name).
