@@ -9,6 +9,7 @@
 #include "app/AutoPlayer.h"
 #include "app/HeadlessDemo.h"
 #include "app/HeadlessRun.h"
+#include "app/HostPreview.h"
 #include "app/WindowRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -37,6 +38,7 @@ void defineAllSettings() {
   engine::platform::defineSettings();
   defineSaveSettings();
   DefineGameSettings();
+  HostPreview::Define();
 }
 
 std::vector<std::string> environment() {
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
   engine::SceneManager::loadScene(scenes::Loading);
   // No one sits at a headless run: it plays itself from run to run.
   if (headless) HeadlessDemo::Install();
+  HostPreview::InstallIfAsked();
   AutoPlayer* bot = nullptr;
   if (opt.autoplay) {
     engine::GameObject* o = engine::GameObject::create("AutoPlayer");

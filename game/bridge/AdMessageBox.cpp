@@ -90,6 +90,7 @@ void AdMessageBox::frame() {
 
 AdMessageBox* AdMessageBox::Build() {
   engine::GameObject* root = BridgeWidgets::Layer("AdMessageBox", kSortOrder);
+  engine::DontDestroyOnLoad(root);
   auto* box = root->addComponent<AdMessageBox>();
   engine::Image* dim = BridgeWidgets::Cover("AdMessageScreen", &root->transform(), Color{0, 0, 0, 0.6f});
   engine::Image* panel = BridgeWidgets::Panel("AdMessagePanel", &dim->transform(), {0.5f, 0.5f}, {380, 240}, {0, 0},

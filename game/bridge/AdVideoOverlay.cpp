@@ -56,7 +56,7 @@ void AdVideoOverlay::created() {
   if (!gameObject().isTemplate()) currentSlot() = this;
 }
 
-// A video cut off by a scene load was not watched.
+// A video whose overlay goes away unfinished was not watched.
 void AdVideoOverlay::destroyed() {
   if (currentSlot().get() == this) currentSlot().reset();
   if (done_) Finish(false);
@@ -132,6 +132,8 @@ void AdVideoOverlay::Animate() {
 
 AdVideoOverlay* AdVideoOverlay::Build() {
   engine::GameObject* root = BridgeWidgets::Layer("AdVideoOverlay", kSortOrder);
+  // The host's screens belong to no scene: a load does not cut a video short.
+  engine::DontDestroyOnLoad(root);
   engine::Image* dim = BridgeWidgets::Cover("AdVideoScreen", &root->transform(), Color{0, 0, 0, 0.82f});
   engine::Transform* s = &dim->transform();
   engine::Image* frame =
