@@ -19,6 +19,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/Platform.h"
@@ -48,8 +50,12 @@ std::vector<std::string> environment() {
 }
 
 void listSettings() {
-  for (const auto& e : engine::Settings::all())
-    std::printf("%s=%s    # %s [%s]\n", e.name.c_str(), e.value.c_str(), e.help.c_str(), e.source.c_str());
+  for (const auto& e : engine::Settings::all()) {
+    std::string range = engine::Settings::rangeText(e);
+    if (!range.empty()) range = "; " + range;
+    std::printf("%s=%s    # %s%s [%s]\n", e.name.c_str(), e.value.c_str(), e.help.c_str(), range.c_str(),
+                e.source.c_str());
+  }
 }
 
 bool displayAvailable() {
@@ -76,6 +82,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> warnings;
   std::string err = engine::Settings::load({engine::Settings::defaultFilePath(), environment(), opt.sets}, &warnings);
   for (const auto& w : warnings) engine::log(w);
+  if (err.empty()) err = CheckGameSettingsAgainstContent();
   if (!err.empty()) {
     std::fprintf(stderr, "tramble: %s\n", err.c_str());
     return 2;
@@ -88,6 +95,15 @@ int main(int argc, char** argv) {
   if (std::string saveErr = SaveSettings::Apply(); !saveErr.empty()) {
     std::fprintf(stderr, "tramble: %s\n", saveErr.c_str());
     return 2;
+  }
+  const auto dataFolder = engine::platform::DataFolder::current();
+  auto lock = engine::platform::DataFolderLock::acquire(dataFolder);
+  if (lock.heldElsewhere()) {
+    std::fprintf(stderr,
+                 "tramble: the game is already running with the data folder %s; close that game first, "
+                 "or give this one another folder with --data-dir\n",
+                 dataFolder.c_str());
+    return 1;
   }
   engine::platform::Platform::install(engine::platform::Platform::fromSettings());
   // No phone store around a desktop game: the game shows the host's screens itself.

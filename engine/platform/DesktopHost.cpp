@@ -61,8 +61,10 @@ std::string DesktopHost::ReadChannelFile(const std::filesystem::path& file) {
     log("desktop host: no channel file ", file.string(), "; the default channel is used");
     return {};
   }
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxChannelBytes) {
+  // Not a folder, a device or a pipe that would never end.
+  const bool regular = std::filesystem::is_regular_file(file, ec);
+  const std::uintmax_t size = regular ? std::filesystem::file_size(file, ec) : 0;
+  if (!regular || ec || size > kMaxChannelBytes) {
     log("desktop host: channel file ", file.string(), " is unreadable or too large; the default channel is used");
     return {};
   }

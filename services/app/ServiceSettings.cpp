@@ -1,6 +1,7 @@
 #include "services/app/ServiceSettings.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -14,7 +15,9 @@ namespace {
 bool ToNumber(const std::string& text, double low, double high, double& out) {
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
+  // NaN passes every comparison below by failing it, so it is refused first.
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < low || value > high)
+    return false;
   out = value;
   return true;
 }
@@ -48,6 +51,9 @@ std::string ServiceSettings::Usage() {
          "  --max-body BYTES       largest request body accepted (4096)\n"
          "  --list-cap N           most rows a list returns (100)\n"
          "  --threads N            request threads and database connections (32)\n"
+         "  --idle-timeout S       close a connection silent for S seconds (10)\n"
+         "  --max-connections N    open connections in all (4000)\n"
+         "  --max-per-address N    open connections from one client address, 0 = no bound (256)\n"
          "  --add-picture NAME=FILE  store an avatar picture (PNG/JPEG, <= 128x128) and exit\n"
          "  --help                 this text\n";
 }
@@ -117,6 +123,9 @@ bool ServiceSettings::Parse(const std::vector<std::string>& args, std::string& e
          store.connections = http.threads;
          return ok;
        }},
+      {"--idle-timeout", [&](const std::string& v) { return ToInteger(v, 1, 3600, http.idleSeconds); }},
+      {"--max-connections", [&](const std::string& v) { return ToInteger(v, 16, 1000000, http.maxConnections); }},
+      {"--max-per-address", [&](const std::string& v) { return ToInteger(v, 0, 1000000, http.maxPerAddress); }},
       {"--add-picture",
        [&](const std::string& v) {
          auto equals = v.find('=');
