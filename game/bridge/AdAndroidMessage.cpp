@@ -46,6 +46,9 @@ void AdAndroidMessage::created() {
   mail = defaults.mail;
   moreGames = ysclBtn = showMail = showAdIcon = false;
   AdvertisingSystem::Control(AD::Ready);
+  // Asked once at start, so the screens that only glance at the channel
+  // (the exit box) know it before they open.
+  AdvertisingSystem::CallHostChannel(AD::ChannelInfo, "", nullptr);
 }
 
 void AdAndroidMessage::destroyed() {

@@ -79,9 +79,6 @@ void installBridge() {
   BridgeHooks::video.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
     return AdvertisingSystem::Video(parameter, done);
   });
-  BridgeHooks::testVideo.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
-    return AdvertisingSystem::Video(parameter, done, /*test=*/true);
-  });
   BridgeHooks::toast.fill(&AdvertisingSystem::Toast);
   BridgeHooks::alert.fill(&AdvertisingSystem::Alert);
   BridgeUpHooks::ownToast.fill(&Toast::Show);

@@ -251,7 +251,7 @@ TEST_F(MainScene, EveryUpwardCallWithAnOwnerIsWiredWhereTheSceneIsBuilt) {
                             "TerrainController.GetPointRunTerrain", "HighItemsController.ResetAllItems",
                             "HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
                             "EnemyController.ReStart", "AdvertisingSystem.Toast", "AdvertisingSystem.Alert",
-                            "AdvertisingSystem.Video", "AdvertisingSystem.TestVideo", "AdShow.AdCom",
+                            "AdvertisingSystem.Video", "AdShow.AdCom",
                             "AdShow.AdLoad", "AdShow.AdLoadEnd", "AdShow.AdHome", "AdShow.AdWin", "Toast.Show",
                             "PageMainGame.UpdateKeys"}) {
     const engine::HookBase* hook = engine::HookRegistry::find(owned);
