@@ -59,7 +59,10 @@ void AdVideoOverlay::created() {
 // A video whose overlay goes away unfinished was not watched.
 void AdVideoOverlay::destroyed() {
   if (currentSlot().get() == this) currentSlot().reset();
-  if (done_) Finish(false);
+  // Its widgets go with it: only the answer is left to give.
+  Done done = std::move(done_);
+  done_ = nullptr;
+  if (done) done(false);
 }
 
 void AdVideoOverlay::Show(const std::string& parameter, Done done) {
