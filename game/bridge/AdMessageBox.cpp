@@ -85,7 +85,7 @@ void AdMessageBox::Close(bool confirmed) {
 }
 
 void AdMessageBox::frame() {
-  if (Shown() && engine::Input::getKeyDown(engine::Key::Escape)) Close(false);
+  if (Shown() && engine::Input::useKeyDown(engine::Key::Escape)) Close(false);
 }
 
 AdMessageBox* AdMessageBox::Build() {

@@ -35,6 +35,8 @@ class AdMessageBox : public engine::Component {
   bool Shown() const;
 
   const engine::MethodTable* methods() const override;
+  // Before the pages, so its Escape is its own.
+  int executionOrder() const override { return -50; }
 
  protected:
   void created() override;

@@ -94,7 +94,7 @@ void AdVideoOverlay::Finish(bool watched) {
 
 void AdVideoOverlay::frame() {
   if (!Playing()) return;
-  if (engine::Input::getKeyDown(engine::Key::Escape)) {
+  if (engine::Input::useKeyDown(engine::Key::Escape)) {
     Finish(false);
     return;
   }

@@ -41,6 +41,8 @@ class AdVideoOverlay : public engine::Component {
   float Age() const { return age_; }
 
   const engine::MethodTable* methods() const override;
+  // Before the pages, so its Escape is its own.
+  int executionOrder() const override { return -50; }
 
  protected:
   void created() override;

@@ -7,6 +7,7 @@
 
 #include "RunScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/RecordingHost.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,23 @@ TEST_F(BridgeVideo, ClosingTheDesktopVideoPaysNothingAndSaysSo) {
   EXPECT_EQ(textOf("TextToast"), AllLanguages::no404[Modules::indexLanguage]);
   Frames(6 * 60);
   EXPECT_EQ(Modules::totalCoin, 37) << "a closed video never pays later";
+}
+
+// Escape (the phone's back key) closes the video and only the video: the
+// results page under it, which goes home on Escape, stays.
+TEST_F(BridgeVideo, EscapeClosesTheVideoNotThePageUnderIt) {
+  InstallDesktop();
+  OnTheResults();
+  Tap(Shown("DoubleCoin"));
+  Frames(30);
+  engine::Input::pushKey(engine::Key::Escape, true);
+  Frames(1);
+  engine::Input::pushKey(engine::Key::Escape, false);
+  Frames(2);
+  EXPECT_EQ(Shown("AdVideoScreen"), nullptr);
+  EXPECT_TRUE(resultsShown());
+  EXPECT_EQ(Modules::totalCoin, 37);
+  EXPECT_EQ(textOf("TextToast"), AllLanguages::no404[Modules::indexLanguage]);
 }
 
 }  // namespace
