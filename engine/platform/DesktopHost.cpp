@@ -51,14 +51,15 @@ void DesktopHost::answer(const std::string& method, const std::string& info) con
 }
 
 void DesktopHost::noteOnce(const std::string& method) {
-  if (noted_.insert(method).second) log("desktop host: nothing to show for ", method);
+  if (noted_.insert(method).second) logDebug("desktop host: nothing to show for ", method);
 }
 
 std::string DesktopHost::ReadChannelFile(const std::filesystem::path& file) {
   if (file.empty()) return {};
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
-    log("desktop host: no channel file ", file.string(), "; the default channel is used");
+    // Most desktops have none: not worth a line in the player's log.
+    logDebug("desktop host: no channel file ", file.string(), "; the default channel is used");
     return {};
   }
   // Not a folder, a device or a pipe that would never end.

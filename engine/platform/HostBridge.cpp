@@ -25,7 +25,7 @@ bool HostBridge::Call(const std::string& method, const std::string& parameter) {
   HostBridge* host = current();
   if (!host) {
     static bool told = false;
-    if (!told) log("host bridge: no host application; calls are answered by the game itself");
+    if (!told) logDebug("host bridge: no host application; calls are answered by the game itself");
     told = true;
     return false;
   }

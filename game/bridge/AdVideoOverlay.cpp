@@ -72,7 +72,7 @@ void AdVideoOverlay::Show(const std::string& parameter, Done done) {
 }
 
 void AdVideoOverlay::Play(const std::string& parameter, Done done) {
-  engine::log("desktop host: playing the rewarded video \"", parameter, "\"");
+  engine::logDebug("desktop host: playing the rewarded video \"", parameter, "\"");
   done_ = std::move(done);
   age_ = 0;
   if (screen) screen->setActive(true);
