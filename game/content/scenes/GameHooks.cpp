@@ -4,6 +4,9 @@
 #include "game/bridge/AdShow.h"
 #include "game/bridge/AdvertisingSystem.h"
 #include "game/bridge/BridgeUpHooks.h"
+#include "game/content/screens/RunItemPanels.h"
+#include "game/flow/ButtonItemBuy.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
@@ -68,6 +71,15 @@ void installRun() {
 // the score service's country table.
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
 
+// The run's item buttons: made at the start of each run, known by their code.
+void installItemButtons() {
+  MainScreenHooks::createButtonItemBuys.fill(&CreateButtonItemBuys);
+  LifecycleHooks::itemButtonCode.fill([](const engine::GameObject& button) -> std::string {
+    const auto* item = button.getComponent<ButtonItemBuy>();
+    return item ? item->codeItem : std::string();
+  });
+}
+
 // The advertising moments and rewarded videos go to the host application;
 // where no host shows a toast, the game's own does.
 void installBridge() {
@@ -94,4 +106,5 @@ void InstallGameHooks() {
   installRun();
   installOnline();
   installBridge();
+  installItemButtons();
 }

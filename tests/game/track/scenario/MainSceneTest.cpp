@@ -250,10 +250,10 @@ TEST_F(MainScene, EveryUpwardCallWithAnOwnerIsWiredWhereTheSceneIsBuilt) {
   for (const char* owned : {"ModulesSave.SaveKey", "ModulesSave.SaveCoin", "ModulesSave.SaveResumePoint",
                             "TerrainController.GetPointRunTerrain", "HighItemsController.ResetAllItems",
                             "HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
-                            "EnemyController.ReStart", "AdvertisingSystem.Toast", "AdvertisingSystem.Alert",
-                            "AdvertisingSystem.Video", "AdShow.AdCom",
-                            "AdShow.AdLoad", "AdShow.AdLoadEnd", "AdShow.AdHome", "AdShow.AdWin", "Toast.Show",
-                            "PageMainGame.UpdateKeys"}) {
+                            "EnemyController.ReStart", "AdvertisingSystem.Toast", "PageMainGame.CreateButtonItemBuys",
+                            "ButtonItemBuy.codeItem", "AdvertisingSystem.Alert", "AdvertisingSystem.Video",
+                            "AdShow.AdCom", "AdShow.AdLoad", "AdShow.AdLoadEnd", "AdShow.AdHome", "AdShow.AdWin",
+                            "Toast.Show", "PageMainGame.UpdateKeys"}) {
     const engine::HookBase* hook = engine::HookRegistry::find(owned);
     ASSERT_NE(hook, nullptr) << owned;
     EXPECT_TRUE(hook->filled()) << owned;
