@@ -18,6 +18,11 @@ void ShowVideo(const std::string& parameter, const engine::GameObject& screen, c
   ask(video, parameter, WhileShown(screen, done));
 }
 
+void ShowTestVideo(const std::string& parameter, const engine::GameObject& screen,
+                   const std::function<void(bool)>& done) {
+  ask(testVideo, parameter, WhileShown(screen, done));
+}
+
 std::function<void(bool)> WhileShown(const engine::GameObject& screen, std::function<void(bool)> done) {
   engine::Ref<engine::GameObject> asker = const_cast<engine::GameObject*>(&screen);
   std::string name = screen.name();

@@ -20,6 +20,9 @@ inline engine::Hook<void()> adHome{"AdShow.AdHome"};
 // True when the request went out: an empty hook means no video.
 inline engine::Hook<bool(const std::string& parameter, const std::function<void(bool)>& done)> video{
     "AdvertisingSystem.Video"};
+// The same through the host's test variant ("TestADShowVideo").
+inline engine::Hook<bool(const std::string& parameter, const std::function<void(bool)>& done)> testVideo{
+    "AdvertisingSystem.TestVideo"};
 // A short message over everything, gone by itself.
 inline engine::Hook<void(const std::string& text)> toast{"AdvertisingSystem.Toast"};
 // A message box the player closes.
@@ -31,6 +34,8 @@ void ShowVideo(const std::string& parameter, const std::function<void(bool)>& do
 // hidden or gone (the player cancelled, the page was left) is dropped, so a
 // late success grants nothing to a screen that no longer offers it.
 void ShowVideo(const std::string& parameter, const engine::GameObject& screen, const std::function<void(bool)>& done);
+void ShowTestVideo(const std::string& parameter, const engine::GameObject& screen,
+                   const std::function<void(bool)>& done);
 // `done` wrapped so that it is heard only while `screen` is shown.
 std::function<void(bool)> WhileShown(const engine::GameObject& screen, std::function<void(bool)> done);
 

@@ -10,11 +10,14 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/RunUpHooks.h"
+#include "game/hero/SkisController.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
+#include "game/progression/PageShopItems.h"
 #include "game/progression/SaveDataLoader.h"
 #include "game/state/LifecycleHooks.h"
 #include "game/state/Modules.h"
@@ -41,6 +44,7 @@ std::optional<LifecycleHooks::Resume> trackResumePoint() {
 void installSaveStore() {
   LifecycleHooks::saveKey.fill(&ModulesSave::SaveKey);
   LifecycleHooks::saveCoin.fill(&ModulesSave::SaveCoin);
+  LifecycleHooks::saveScore.fill(&ModulesSave::SaveScore);
   LifecycleHooks::saveResumePoint.fill([] {
     ModulesSave::SaveIndexTypeTerrain();
     ModulesSave::SaveIndexRunTerrain();
@@ -67,6 +71,17 @@ void installRun() {
   });
 }
 
+// The chosen hoverboard is the one the hero calls up; an unknown choice
+// keeps the board he was built with.
+void attachChosenSkis(HeroController& h) {
+  for (const ObjectRef& board : Modules::listSkisUse)
+    if (board)
+      if (auto* skis = board->getComponent<SkisController>(); skis && skis->idSkis == Modules::codeSkisUse) {
+        h.mySkis = board;
+        return;
+      }
+}
+
 // The save load's first language choice maps the device language through
 // the score service's country table.
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
@@ -91,17 +106,29 @@ void installBridge() {
   BridgeHooks::video.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
     return AdvertisingSystem::Video(parameter, done);
   });
+  BridgeHooks::testVideo.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
+    return AdvertisingSystem::Video(parameter, done, /*test=*/true);
+  });
   BridgeHooks::toast.fill(&AdvertisingSystem::Toast);
   BridgeHooks::alert.fill(&AdvertisingSystem::Alert);
   BridgeUpHooks::ownToast.fill(&Toast::Show);
   BridgeUpHooks::updateKeys.fill([] {
     if (PageMainGame* page = PageMainGame::Main()) page->UpdateKeys();
   });
+  BridgeUpHooks::updateShopCoinKey.fill([] {
+    if (!Modules::containShopItem || !Modules::containShopItem->activeInHierarchy()) return;
+    if (engine::GameObject* cam = Modules::GetChildGameObject(Modules::containShopItem.get(), "MainCamera"))
+      if (auto* shop = cam->getComponent<PageShopItems>()) {
+        shop->UpdateCoins();
+        shop->UpdateKeys();
+      }
+  });
 }
 
 }  // namespace
 
 void InstallGameHooks() {
+  MainScreenHooks::attachSkis.fill(&attachChosenSkis);
   installSaveStore();
   installRun();
   installOnline();
