@@ -4,6 +4,7 @@
 //   tramble_pageshot PAGE --screenshot out.png [--frames N] [other options]
 // PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards, results, stella, runubis.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
-#include "engine/render/Window.h"
 #include "game/content/GameSettings.h"
 #include "game/content/scenes/GameScenes.h"
 #include "game/content/scenes/SceneRefs.h"
@@ -123,18 +124,18 @@ int main(int argc, char** argv) {
   engine::platform::Platform::install(engine::platform::Platform::fromSettings());
   engine::Random::seed(opt.seedGiven ? opt.seed : 20261223);
   engine::Audio::open(engine::AudioBackend::Silent);
-  auto window = OpenGameWindow(/*forScreenshot=*/true);
-  if (!window) {
-    std::fprintf(stderr, "tramble_pageshot: no window for the screenshot\n");
-    return 3;
-  }
   RegisterGameScenes();
   engine::SceneManager::loadScene(scenes::Loading);
   engine::Loop::addSystem(engine::Stage::Animation, "PageShot", &step);
   if (opt.frames <= 0) opt.frames = 400;
+  std::unique_ptr<engine::Window> window = OpenGameWindow(true);
+  if (!window) {
+    std::fprintf(stderr, "tramble_pageshot: no window for the screenshot (no display and no offscreen driver)\n");
+    return 3;
+  }
   const int code = RunScreenshot(*window, opt);
-  engine::Loop::removeSystem("PageShot");
   CloseGameWindow(window);
+  engine::Loop::removeSystem("PageShot");
   engine::World::reset();
   engine::platform::Platform::install(nullptr);
   return code;
