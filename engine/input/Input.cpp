@@ -202,6 +202,7 @@ bool Input::getMouseButtonDown(int b) { return b == 0 && state().down; }
 bool Input::getMouseButtonUp(int b) { return b == 0 && state().up; }
 bool Input::getKey(Key k) { return state().keys.count(k) != 0; }
 bool Input::getKeyDown(Key k) { return state().keysDown.count(k) != 0; }
+bool Input::useKeyDown(Key k) { return state().keysDown.erase(k) != 0; }
 bool Input::getKeyUp(Key k) { return state().keysUp.count(k) != 0; }
 bool Input::getPadButton(PadButton b) { return state().pads.held(b); }
 bool Input::getPadButtonDown(PadButton b) { return state().pads.pressed(b); }

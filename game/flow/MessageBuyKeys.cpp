@@ -26,9 +26,10 @@ void MessageBuyKeys::StartShowMessage() {
 }
 
 void MessageBuyKeys::ButtonApply() {
-  // The answer may come after the dialog has gone.
+  // The answer may come after the dialog has gone; once it is closed (the
+  // player gave up) a late success revives nobody.
   engine::Ref<MessageBuyKeys> self = this;
-  BridgeHooks::ShowVideo("apply", [self](bool watched) {
+  BridgeHooks::ShowVideo("apply", gameObject(), [self](bool watched) {
     if (!self) return;
     if (!watched) {
       BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);

@@ -1,6 +1,9 @@
 #include "game/content/scenes/GameHooks.h"
 
 #include "engine/core/GameObject.h"
+#include "game/bridge/AdShow.h"
+#include "game/bridge/AdvertisingSystem.h"
+#include "game/bridge/BridgeUpHooks.h"
 #include "game/content/screens/RunItemPanels.h"
 #include "game/flow/ButtonItemBuy.h"
 #include "game/flow/MainScreenHooks.h"
@@ -9,18 +12,21 @@
 #include "game/hero/ClearAround.h"
 #include "game/flow/MainScreenHooks.h"
 #include "game/hero/HeroController.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/hero/SkisController.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/race/NetworkMagnager.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/progression/ModulesSave.h"
+#include "game/progression/PageShopItems.h"
 #include "game/progression/SaveDataLoader.h"
 #include "game/state/LifecycleHooks.h"
 #include "game/state/Modules.h"
 #include "game/track/EnemyController.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/TerrainController.h"
+#include "game/track/TrackUpHooks.h"
 
 namespace {
 
@@ -91,7 +97,6 @@ void installItemButtons() {
   });
 }
 
-// Until the host bridge exists its toast is the game's own.
 // The race manager sits on the online dialog's object; without one there is no race to end.
 void installRace() {
   RunUpHooks::resetRoom.fill([] {
@@ -102,7 +107,36 @@ void installRace() {
   });
 }
 
-void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
+
+// The advertising moments and rewarded videos go to the host application;
+// where no host shows a toast, the game's own does.
+void installBridge() {
+  LifecycleHooks::adCom.fill(&AdShow::AdCom);
+  BridgeHooks::adLoad.fill(&AdShow::AdLoad);
+  BridgeHooks::adHome.fill(&AdShow::AdHome);
+  TrackUpHooks::adLoadEnd.fill(&AdShow::AdLoadEnd);
+  RunUpHooks::adWin.fill(&AdShow::AdWin);
+  BridgeHooks::video.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
+    return AdvertisingSystem::Video(parameter, done);
+  });
+  BridgeHooks::testVideo.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
+    return AdvertisingSystem::Video(parameter, done, /*test=*/true);
+  });
+  BridgeHooks::toast.fill(&AdvertisingSystem::Toast);
+  BridgeHooks::alert.fill(&AdvertisingSystem::Alert);
+  BridgeUpHooks::ownToast.fill(&Toast::Show);
+  BridgeUpHooks::updateKeys.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->UpdateKeys();
+  });
+  BridgeUpHooks::updateShopCoinKey.fill([] {
+    if (!Modules::containShopItem || !Modules::containShopItem->activeInHierarchy()) return;
+    if (engine::GameObject* cam = Modules::GetChildGameObject(Modules::containShopItem.get(), "MainCamera"))
+      if (auto* shop = cam->getComponent<PageShopItems>()) {
+        shop->UpdateCoins();
+        shop->UpdateKeys();
+      }
+  });
+}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
+#include "game/bridge/AdAndroidMessage.h"
 #include "game/content/hero/PowerUpModels.h"
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameHooks.h"
@@ -224,6 +225,7 @@ static void buildLoadingText(Transform* canvas) {
 void BuildLoadingScene() {
   // The save is loaded here, before the main scene: its hooks too.
   InstallGameHooks();
+  AdAndroidMessage::Create();
   make("LoadingCamera");
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);
@@ -243,6 +245,8 @@ void BuildMainGameScene(const TrackData* track) {
   // before any component of the scene is created.
   InstallGameHooks();
   Modules::speedSlowCollider = kSpeedAfterStumble;
+  // Kept from the loading scene; this one makes it when the game starts here.
+  AdAndroidMessage::Create();
   SceneRefs& refs = SceneRefs::Main();
   refs = {};
   buildPages();
