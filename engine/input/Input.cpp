@@ -14,6 +14,7 @@ struct State {
   glm::vec2 position{0};
   bool held = false, down = false, up = false;
   std::set<Key> keys, keysDown, keysUp;
+  std::set<Key> keysUsed;  // presses of this frame already answered
   bool quit = false;
   bool installed = false;
 };
@@ -82,6 +83,7 @@ void Input::beginFrame() {
   s.down = s.up = false;
   s.keysDown.clear();
   s.keysUp.clear();
+  s.keysUsed.clear();
   for (const auto& e : s.frame) {
     switch (e.type) {
       case InputEvent::Type::PointerDown:
@@ -131,6 +133,13 @@ bool Input::getMouseButtonDown(int b) { return b == 0 && state().down; }
 bool Input::getMouseButtonUp(int b) { return b == 0 && state().up; }
 bool Input::getKey(Key k) { return state().keys.count(k) != 0; }
 bool Input::getKeyDown(Key k) { return state().keysDown.count(k) != 0; }
+bool Input::useKeyDown(Key k) {
+  auto& s = state();
+  if (!s.keysDown.count(k) || s.keysUsed.count(k)) return false;
+  s.keysUsed.insert(k);
+  return true;
+}
+bool Input::keyDownUnused(Key k) { return state().keysDown.count(k) != 0 && state().keysUsed.count(k) == 0; }
 bool Input::getKeyUp(Key k) { return state().keysUp.count(k) != 0; }
 const std::vector<InputEvent>& Input::frameEvents() { return state().frame; }
 bool Input::quitRequested() { return state().quit; }

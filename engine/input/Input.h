@@ -51,6 +51,10 @@ class Input {
   static bool getKey(Key key);
   static bool getKeyDown(Key key);
   static bool getKeyUp(Key key);
+  // A press answered once: true for the first caller in the frame the key
+  // went down (a back key that opens a dialog must not also close it).
+  static bool useKeyDown(Key key);
+  static bool keyDownUnused(Key key);
   static const std::vector<InputEvent>& frameEvents();
   static bool quitRequested();
   static glm::ivec2 screenSize();

@@ -25,6 +25,7 @@ public:
     float maxSize = 40;
     float lineSpacing = 1;
     std::optional<Language> language; // empty: the interface language
+    bool display = false;             // bold display faces (titles, numbers)
 
     // Labels let pointers through: a score over the play area must not eat swipes.
     Text() { raycastTarget = false; }

@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "game/effects/ChangeHeightFog.h"
@@ -68,6 +69,26 @@ const engine::MethodTable* PageMainGame::methods() const {
       {"ResetGame", &PageMainGame::ResetGame},
       {"ClickPlayGame", &PageMainGame::ClickPlayGameByName},
       {"CheckTapNow", &PageMainGame::CheckTapNow},
+      {"EffectAddSkisKeys", &PageMainGame::EffectAddSkisKeys},
+      {"UpdateNewTotalSkis", &PageMainGame::UpdateNewTotalSkis},
+      {"UpdateNewTotalKey", &PageMainGame::UpdateNewTotalKey},
+      {"ShowRateBox", &PageMainGame::ShowRateBox},
+      {"AudoHideChallenge", &PageMainGame::AudoHideChallenge},
+      {"HideCarPolice", &PageMainGame::HideCarPolice},
+      {"ButtonRankingClick", &PageMainGame::ButtonRankingClick},
+      {"ButtonHeroClick", &PageMainGame::ButtonHeroClick},
+      {"ButtonShopClick", &PageMainGame::ButtonShopClick},
+      {"ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick},
+      {"ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick},
+      {"ButtonMissionsClick", &PageMainGame::ButtonMissionsClick},
+      {"ButtonChallengeClick", &PageMainGame::ButtonChallengeClick},
+      {"ButtonSettingClick", &PageMainGame::ButtonSettingClick},
+      {"ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick},
+      {"ButtonOnlineClick", &PageMainGame::ButtonOnlineClick},
+      {"ButtonRateClick", &PageMainGame::ButtonRateClick},
+      {"ButtonShareFacebook", &PageMainGame::ButtonShareFacebook},
+      {"ButtonInviteFacebook", &PageMainGame::ButtonInviteFacebook},
+      {"ButtonRecord", &PageMainGame::ButtonRecord},
   });
   return &table;
 }
@@ -78,6 +99,7 @@ void PageMainGame::created() {
   originSwipeDistY = minSwipeDistY;
   originSwipeDistX = minSwipeDistX;
   UpdateValueSensitivity();
+  ChangeAllLanguage();
 }
 
 void PageMainGame::destroyed() {
@@ -200,6 +222,7 @@ void PageMainGame::frame() {
     // In the first frame rather than at start-up: by then every controller
     // on the camera has kept its scene values.
     firstFrameDone_ = true;
+    callRepeating("EffectAddSkisKeys", 2, 2);
     ResetGame();
   }
   if (engine::Time::timeScale() == 0) {
@@ -208,6 +231,8 @@ void PageMainGame::frame() {
     oldSwipe.clear();
     return;
   }
+  CheckFocusLost();
+  CheckBackKey();
   RunStartSequence();
 }
 
@@ -231,6 +256,7 @@ void PageMainGame::BeginRun() {
   if (HeroController* hero = Hero()) hero->transform().setPosition(pointHeroTarget);
   Modules::statusGame = StatusGame::play;
   setActive(containUIPlay, true);
+  if (buttonPause) buttonPause->setInteractable(!Modules::startViewOnline);
   MainScreenHooks::createButtonItemBuys();
   Modules::SetAllowHoverbike(false);
   SetupCharacterPlay();
@@ -250,7 +276,7 @@ void PageMainGame::SetupCharacterPlay() {
 
 void PageMainGame::StartTutorial() {
   if (Modules::gameGuide != "YES") {
-    RunUpHooks::showMissionsChallenge();
+    ShowMissionsChallenge();
     return;
   }
   if (Modules::startViewOnline) {
@@ -268,7 +294,7 @@ void PageMainGame::StartTutorial() {
 }
 
 void PageMainGame::ResetGame() {
-  RunUpHooks::buttonStopRecord();
+  ButtonStopRecord();
   setActive(containUIMenu, true);
   setActive(containUIPlay, false);
   if (Modules::textCoinPlay) Modules::textCoinPlay->text = "0";
@@ -280,6 +306,8 @@ void PageMainGame::ResetGame() {
                                 &Modules::containHighScore, &Modules::containOpenBox})
     setActive(*page, false);
   MainScreenHooks::showMissionDialogs();
+  if (textTotalSkis) textTotalSkis->text = std::to_string(Modules::totalSkis);
+  if (textTotalKeys) textTotalKeys->text = std::to_string(Modules::totalKey);
   Modules::ResetGame();
   if (auto* terrain = gameObject().getComponent<TerrainController>())
     terrain->ResetTerrain();
@@ -329,9 +357,12 @@ void PageMainGame::CreateEnemyLeft(engine::Transform* parent) {
 }
 
 void PageMainGame::CheckTapNow() {
-  if (!Modules::autoTapPlay) return;
-  Modules::autoTapPlay = false;
-  ClickPlayGame(false);
+  if (Modules::autoTapPlay) {
+    Modules::autoTapPlay = false;
+    ClickPlayGame(false);
+  } else if (Modules::totalUseGame >= 3 && Modules::clickRate == 0) {
+    callLater("ShowRateBox", 1);
+  }
 }
 
 void PageMainGame::UpdateNeedKeys(std::int64_t total) {

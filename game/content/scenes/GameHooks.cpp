@@ -1,6 +1,9 @@
 #include "game/content/scenes/GameHooks.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "game/flow/MainScreenHooks.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
@@ -63,8 +66,21 @@ void installRun() {
 // the score service's country table.
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
 
-// Until the host bridge exists its toast is the game's own.
-void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
+// Until the host bridge exists its toast is the game's own, and quitting
+// ends the application directly.
+void installBridge() {
+  BridgeHooks::toast.fill(&Toast::Show);
+  MainScreenHooks::adQuit.fill(&engine::Application::quit);
+}
+
+void installMainScreen() {
+  RunUpHooks::showMissionsChallenge.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->ShowMissionsChallenge();
+  });
+  RunUpHooks::buttonStopRecord.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->ButtonStopRecord();
+  });
+}
 
 }  // namespace
 
@@ -73,4 +89,5 @@ void InstallGameHooks() {
   installRun();
   installOnline();
   installBridge();
+  installMainScreen();
 }

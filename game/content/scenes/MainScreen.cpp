@@ -13,7 +13,6 @@
 #include "game/content/scenes/SceneRefs.h"
 #include "game/flow/DesktopKeys.h"
 #include "game/flow/PageMainGame.h"
-#include "game/flow/TapToPlay.h"
 #include "game/hero/CameraController.h"
 #include "game/state/Modules.h"
 
@@ -51,7 +50,7 @@ void addFollower(GameObject& cam) {
 }
 
 // The lowest canvas, so every button and dialog above it keeps its presses.
-void addInputArea(PageMainGame& page, TapToPlay& tap) {
+void addInputArea(PageMainGame& page) {
   GameObject* canvas = GameObject::create("HeroInputCanvas");
   canvas->setLayer(engine::Layers::UI);
   canvas->addComponent<engine::Canvas>()->sortOrder = -100;
@@ -59,7 +58,6 @@ void addInputArea(PageMainGame& page, TapToPlay& tap) {
   area->setLayer(engine::Layers::UI);
   auto* input = area->addComponent<engine::InputArea>();
   input->onPress.addMethod(&page, "InputButtonDown");
-  input->onPress.addMethod(&tap, "Press");
   input->onHold.addMethod(&page, "InputButtonStay");
   input->onRelease.addMethod(&page, "InputButtonUp");
 }
@@ -73,7 +71,6 @@ GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
   if (!cam->getComponent<engine::Camera>()) cam->addComponent<engine::Camera>()->fieldOfView = 60;
   addFollower(*cam);
   cam->addComponent<DesktopKeys>();
-  auto* tap = cam->addComponent<TapToPlay>();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();
   page->containUIMenu = refs.containUIMenu;
@@ -84,6 +81,6 @@ GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
   page->pointStartEnemyLeft = {-2.2f, 0, -2};
   page->textNeedKeys = refs.textNeedKeys;
   page->textTotalKeySave = refs.textTotalKeySave;
-  addInputArea(*page, *tap);
+  addInputArea(*page);
   return cam;
 }

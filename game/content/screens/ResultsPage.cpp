@@ -7,6 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/screens/IconSprites.h"
+#include "game/content/screens/KeyboardFocus.h"
+#include "game/content/screens/RoundedPanel.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/screens/ScreenSprites.h"
 #include "game/progression/EffectUpScore.h"
@@ -21,25 +24,22 @@ namespace {
 const Color kBackground = Color::rgb255(24, 36, 72);
 const Color kWhite = Color::rgb255(255, 255, 255);
 const Color kSoft = Color::rgb255(180, 196, 230);
-const Color kKey = Color::rgb255(80, 160, 255);
-const Color kCoin = Color::rgb255(255, 196, 40);
-const Color kPlay = Color::rgb255(58, 178, 92);
-const Color kSide = Color::rgb255(70, 92, 150);
+const Color kPlay = ScreenKit::Colors::Go();
+const Color kSide = ScreenKit::Colors::Side();
 
 constexpr int kSortOrder = 10;  // over the main screen's canvas
 
-engine::Image* disc(const char* name, engine::Transform* parent, const Place& at, Color color) {
-  engine::Image* image = ScreenKit::Picture(name, parent, at, color);
-  image->sprite = *ScreenSprites::Disc();
-  return image;
-}
-
-// An icon and a number side by side, the number left-aligned after it.
-engine::Text* counter(const char* name, engine::Transform* parent, const Place& at, Color icon, float fontSize) {
-  GameObject* row = ScreenKit::Box(name, parent, at);
-  const float d = at.size.y * 0.7f;
-  disc("Icon", &row->transform(), {{0, 0.5f}, {d, d}, {0, 0}}, icon);
-  return ScreenKit::Label("Count", &row->transform(), {{0, 0.5f}, {at.size.x - d - 10, at.size.y}, {d + 10, 0}}, fontSize,
+// An icon and a number side by side on a dark pill, the number after it.
+engine::Text* counter(const char* name, engine::Transform* parent, const Place& at, Icon icon, float fontSize) {
+  const Color pill{0.02f, 0.04f, 0.14f, 0.6f};
+  RoundedPanel* row = ScreenKit::Panel(name, parent, at, pill, at.size.y / 2);
+  row->top = row->bottom = pill;
+  row->borderWidth = 2;
+  row->border = Color{1, 1, 1, 0.18f};
+  row->shadow.a = 0;
+  const float d = at.size.y + 4;
+  ScreenKit::IconImage("Icon", &row->transform(), {{0, 0.5f}, {d, d}, {2, 0}}, icon);
+  return ScreenKit::Title("Count", &row->transform(), {{0, 0.5f}, {at.size.x - d - 14, at.size.y}, {d + 8, 0}}, fontSize,
                           kWhite, TextAnchor::MiddleLeft);
 }
 
@@ -54,14 +54,16 @@ engine::Text* countUp(const char* name, engine::Transform* parent, const Place& 
 ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   ScreenKit::Picture("Background", c, {}, kBackground)->gameObject().getComponent<engine::RectTransform>()->stretch();
 
-  page.textKey = counter("TotalKeys", c, {{0, 1}, {170, 44}, {20, -20}}, kKey, 30);
-  page.textCoin = counter("TotalCoins", c, {{1, 1}, {190, 44}, {-20, -20}}, kCoin, 30);
+  page.textKey = counter("TotalKeys", c, {{0, 1}, {170, 44}, {20, -20}}, Icon::Key, 28);
+  page.textCoin = counter("TotalCoins", c, {{1, 1}, {190, 44}, {-20, -20}}, Icon::Coin, 28);
 
   page.textScore = ScreenKit::Label("TextScore", c, {{0.5f, 1}, {400, 44}, {0, -110}}, 32, kSoft);
   page.textHighScore = countUp("TextHighScore", c, {{0.5f, 1}, {440, 90}, {0, -156}}, 72);
+  page.textHighScore->display = true;
+  ScreenKit::Outline(*page.textHighScore, 3);
 
   GameObject* coins = ScreenKit::Box("RunCoins", c, {{0.5f, 1}, {260, 56}, {0, -260}});
-  disc("Icon", &coins->transform(), {{0, 0.5f}, {40, 40}, {0, 0}}, kCoin);
+  ScreenKit::IconImage("Icon", &coins->transform(), {{0, 0.5f}, {48, 48}, {0, 0}}, Icon::Coin);
   page.textHighCoin = countUp("TextHighCoin", &coins->transform(), {{0, 0.5f}, {200, 56}, {56, 0}}, 44);
   page.textHighCoin->alignment = TextAnchor::MiddleLeft;
 
@@ -74,17 +76,19 @@ ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   page.textDoubleCoin = ScreenKit::Caption(*twice);
   page.textDoubleCoin->color = page.colorBlinkTextA;
 
-  engine::Button* play = ScreenKit::Button("ButtonPlay", c, {{0.5f, 0}, {280, 86}, {0, 140}}, kPlay, "", 44);
+  Icon playIcon = Icon::Play, homeIcon = Icon::Home, shopIcon = Icon::Shop;
+  engine::Button* play = ScreenKit::KitButton("ButtonPlay", c, {{0.5f, 0}, {280, 86}, {0, 140}}, kPlay, "", 44, &playIcon);
   play->onClick.addMethod(&page, "ButtonPlayClick");
   page.textPlay = ScreenKit::Caption(*play);
-  engine::Button* home = ScreenKit::Button("ButtonGoHome", c, {{0, 0}, {190, 64}, {24, 40}}, kSide, "", 28);
+  engine::Button* home = ScreenKit::KitButton("ButtonGoHome", c, {{0, 0}, {200, 66}, {20, 40}}, kSide, "", 26, &homeIcon);
   home->onClick.addMethod(&page, "ButtonGoHomeClick");
   page.textGoHome = ScreenKit::Caption(*home);
-  engine::Button* shop = ScreenKit::Button("ButtonShop", c, {{1, 0}, {190, 64}, {-24, 40}}, kSide, "", 28);
+  engine::Button* shop = ScreenKit::KitButton("ButtonShop", c, {{1, 0}, {200, 66}, {-20, 40}}, ScreenKit::Colors::Video(), "", 26, &shopIcon);
   shop->onClick.addMethod(&page, "ButtonShopClick");
   page.textShop = ScreenKit::Caption(*shop);
   // The shop page is not built yet and would be a dead end with no way back.
   shop->gameObject().setActive(false);
+  KeyboardFocus::On(c->gameObject(), {play, home, twice});
   return {play, shop};
 }
 }  // namespace
