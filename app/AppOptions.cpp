@@ -1,13 +1,44 @@
 #include "app/AppOptions.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace {
-bool number(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && *end == '\0';
+
+// A headless run is at most a day of game time.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr long long kMaxFrames = 24 * 60 * 60 * 60;
+
+template <class Number>
+bool whole(const std::string& s, Number& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
+
+// Finite, in range, and the whole text (no "inf", "nan" or "2x").
+std::string seconds(const std::string& s, float& out) {
+  double n = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(n) || n < 0 || n > kMaxSeconds)
+    return "--seconds expects a number of seconds from 0 to 86400, not '" + s + "'";
+  out = static_cast<float>(n);
+  return {};
+}
+
+std::string frames(const std::string& s, int& out) {
+  long long n = -1;
+  if (!whole(s, n) || n < 0 || n > kMaxFrames)
+    return "--frames expects a whole number of frames from 0 to " + std::to_string(kMaxFrames) + ", not '" + s + "'";
+  out = static_cast<int>(n);
+  return {};
+}
+
+std::string seed(const std::string& s, std::uint64_t& out) {
+  if (!whole(s, out)) return "--seed expects a whole number from 0 to 18446744073709551615, not '" + s + "'";
+  return {};
+}
+
 }  // namespace
 
 const char* AppUsage() {
@@ -40,7 +71,6 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
-    double n = 0;
     if (a == "--headless") o.headless = true;
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--help" || a == "-h") o.help = true;
@@ -48,22 +78,21 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     else if (a == "--quiet") o.quiet = true;
     else if (a == "--seconds" || a == "--frames" || a == "--seed") {
       if (!value(v)) break;
-      if (!number(v, n) || n < 0) {
-        o.error = a + " expects a non-negative number, not '" + v + "'";
-        break;
-      }
-      if (a == "--seconds") o.seconds = static_cast<float>(n);
-      else if (a == "--frames") o.frames = static_cast<int>(n);
-      else {
-        o.seed = static_cast<std::uint64_t>(n);
-        o.seedGiven = true;
-      }
+      if (a == "--seconds") o.error = seconds(v, o.seconds);
+      else if (a == "--frames") o.error = frames(v, o.frames);
+      else o.error = seed(v, o.seed);
+      if (!o.error.empty()) break;
+      o.seedGiven = o.seedGiven || a == "--seed";
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) break;
     } else if (a == "--input") {
       if (!value(o.input)) break;
     } else if (a == "--data-dir") {
       if (!value(v)) break;
+      if (v.empty()) {
+        o.error = "setting 'dataDir' (from --data-dir) must name a folder; leave it out for the default one";
+        break;
+      }
       o.sets.push_back("dataDir=" + v);
     } else if (a == "--set") {
       if (!value(v)) break;

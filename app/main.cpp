@@ -18,6 +18,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "game/progression/SaveSettings.h"
@@ -26,6 +28,10 @@
 #include "game/content/scenes/SceneRefs.h"
 
 extern char** environ;
+
+#ifndef TRAMBLE_APP_ID
+#define TRAMBLE_APP_ID "org.tramble.Tramble"
+#endif
 
 namespace {
 
@@ -42,8 +48,19 @@ std::vector<std::string> environment() {
 }
 
 void listSettings() {
-  for (const auto& e : engine::Settings::all())
-    std::printf("%s=%s    # %s [%s]\n", e.name.c_str(), e.value.c_str(), e.help.c_str(), e.source.c_str());
+  for (const auto& e : engine::Settings::all()) {
+    std::string range = engine::Settings::rangeText(e);
+    if (!range.empty()) range = "; " + range;
+    std::printf("%s=%s    # %s%s [%s]\n", e.name.c_str(), e.value.c_str(), e.help.c_str(), range.c_str(),
+                e.source.c_str());
+  }
+}
+
+// A desktop matches a window to its menu entry, and so to its icon, by the
+// window's class; SDL would take the binary's name.
+void nameWindowsForTheDesktop() {
+  setenv("SDL_VIDEO_X11_WMCLASS", TRAMBLE_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", TRAMBLE_APP_ID, 0);
 }
 
 bool displayAvailable() {
@@ -65,11 +82,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::setLogQuiet(opt.quiet);
+  nameWindowsForTheDesktop();
 
   defineAllSettings();
   std::vector<std::string> warnings;
   std::string err = engine::Settings::load({engine::Settings::defaultFilePath(), environment(), opt.sets}, &warnings);
   for (const auto& w : warnings) engine::log(w);
+  if (err.empty()) err = CheckGameSettingsAgainstContent();
   if (!err.empty()) {
     std::fprintf(stderr, "tramble: %s\n", err.c_str());
     return 2;
@@ -82,6 +101,15 @@ int main(int argc, char** argv) {
   if (std::string saveErr = SaveSettings::Apply(); !saveErr.empty()) {
     std::fprintf(stderr, "tramble: %s\n", saveErr.c_str());
     return 2;
+  }
+  const auto dataFolder = engine::platform::DataFolder::current();
+  auto lock = engine::platform::DataFolderLock::acquire(dataFolder);
+  if (lock.heldElsewhere()) {
+    std::fprintf(stderr,
+                 "tramble: the game is already running with the data folder %s; close that game first, "
+                 "or give this one another folder with --data-dir\n",
+                 dataFolder.c_str());
+    return 1;
   }
   engine::platform::Platform::install(engine::platform::Platform::fromSettings());
 

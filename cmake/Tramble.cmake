@@ -12,8 +12,11 @@ target_include_directories(tramble_options INTERFACE ${CMAKE_SOURCE_DIR})
 # everywhere keeps the shared precompiled test header valid for every target.
 target_compile_definitions(tramble_options INTERFACE _REENTRANT)
 if(TRAMBLE_SANITIZE)
-  target_compile_options(tramble_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(tramble_options INTERFACE -fsanitize=address,undefined)
+  # GCC leaves float-to-int overflow out of "undefined"; the content reader and
+  # the option parsers turn doubles into ints, so it is asked for by name.
+  target_compile_options(tramble_options INTERFACE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(tramble_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # The module manifest: every library, program and test records its sources
@@ -95,6 +98,7 @@ function(tramble_test name)
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TRAMBLE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The headless drivers come from the test preset's environment: a list given
+  # to ENVIRONMENT here reaches the tests as its first entry only.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

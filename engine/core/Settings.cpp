@@ -1,10 +1,15 @@
 #include "engine/core/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -17,7 +22,14 @@ std::string trim(const std::string& s) {
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-std::string check(const Settings::Entry& e, const std::string& v) {
+std::string numberText(double x);
+
+std::string outOfRange(const Settings::Entry& e) {
+  if (!e.allowed.empty()) return "must be " + e.allowed;
+  return "must be between " + numberText(e.min) + " and " + numberText(e.max);
+}
+
+std::string checkKind(const Settings::Entry& e, const std::string& v) {
   switch (e.kind) {
     case Settings::Kind::String:
       return {};
@@ -28,23 +40,24 @@ std::string check(const Settings::Entry& e, const std::string& v) {
       long long x = 0;
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), x);
       if (v.empty() || ec != std::errc() || p != v.data() + v.size()) return "expects a whole number";
-      if (x < e.min || x > e.max) return "must be between " + std::to_string(static_cast<long long>(e.min)) + " and " +
-                                         std::to_string(static_cast<long long>(e.max));
+      if (x < e.min || x > e.max) return outOfRange(e);
       return {};
     }
     case Settings::Kind::Float: {
-      char* end = nullptr;
-      double x = std::strtod(v.c_str(), &end);
-      if (v.empty() || *end != '\0' || !std::isfinite(x)) return "expects a number";
-      if (x < e.min || x > e.max) {
-        std::ostringstream o;
-        o << "must be between " << e.min << " and " << e.max;
-        return o.str();
-      }
+      // The whole text must be the number: "0.5\0junk" is no more 0.5 than "0.5junk" is.
+      double x = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), x);
+      if (v.empty() || ec != std::errc() || p != v.data() + v.size() || !std::isfinite(x)) return "expects a number";
+      if (x < e.min || x > e.max) return outOfRange(e);
       return {};
     }
   }
   return {};
+}
+
+std::string check(const Settings::Entry& e, const std::string& v) {
+  std::string err = checkKind(e, v);
+  return err.empty() && e.extraCheck ? e.extraCheck(v) : err;
 }
 
 void define(const std::string& name, Settings::Kind kind, const std::string& def, double min, double max,
@@ -59,6 +72,41 @@ void define(const std::string& name, Settings::Kind kind, const std::string& def
   e.max = max;
   e.help = help;
   all[name] = e;
+}
+
+// The settings file's text: only a regular file, only up to the bound, and
+// never blocking on a pipe put in its place. Empty `why` with no text: there
+// is no file, which is normal.
+std::string readSettingsFile(const std::string& path, std::string& why) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) why = std::strerror(errno);
+    return {};
+  }
+  struct stat info {};
+  std::string text;
+  if (::fstat(fd, &info) != 0) why = std::strerror(errno);
+  else if (S_ISDIR(info.st_mode)) why = "it is a folder";
+  else if (!S_ISREG(info.st_mode)) why = "it is not a regular file";
+  else if (static_cast<std::size_t>(info.st_size) > Settings::maxFileBytes)
+    why = "it is larger than " + std::to_string(Settings::maxFileBytes >> 10) + " KiB";
+  char buffer[4096];
+  while (why.empty()) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) why = std::strerror(errno);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > Settings::maxFileBytes) why = "it is larger than " + std::to_string(Settings::maxFileBytes >> 10) + " KiB";
+  }
+  ::close(fd);
+  return why.empty() ? text : std::string();
+}
+
+std::string numberText(double x) {
+  std::ostringstream o;
+  o << x;
+  return o.str();
 }
 
 std::string floatText(float f) {
@@ -85,6 +133,28 @@ void Settings::defineFloat(const std::string& name, float def, float min, float 
 }
 void Settings::defineBool(const std::string& name, bool def, const std::string& help) {
   define(name, Kind::Bool, def ? "true" : "false", 0, 1, help, entries());
+}
+
+void Settings::setCheck(const std::string& name, Check check) {
+  if (auto it = entries().find(name); it != entries().end()) it->second.extraCheck = std::move(check);
+}
+
+std::string Settings::narrowRange(const std::string& name, int min, int max, const std::string& allowed) {
+  auto it = entries().find(name);
+  if (it == entries().end() || it->second.kind != Kind::Int) return {};
+  Entry& e = it->second;
+  e.min = min;
+  e.max = max;
+  e.allowed = allowed;
+  if (e.source == "default") return {};
+  std::string err = check(e, e.value);
+  return err.empty() ? err : "setting '" + name + "' = '" + e.value + "' (from " + e.source + ") " + err;
+}
+
+std::string Settings::rangeText(const Entry& e) {
+  if (!e.allowed.empty()) return e.allowed;
+  if (e.kind == Kind::Int || e.kind == Kind::Float) return numberText(e.min) + " to " + numberText(e.max);
+  return {};
 }
 
 bool Settings::isDefined(const std::string& name) { return entries().count(name) != 0; }
@@ -137,11 +207,14 @@ std::string Settings::defaultFilePath() {
 }
 
 std::string Settings::load(const Overrides& o, std::vector<std::string>* warnings) {
-  if (!o.filePath.empty()) {
-    std::ifstream in(o.filePath);
+  std::string why;
+  std::string text = o.filePath.empty() ? std::string() : readSettingsFile(o.filePath, why);
+  if (!why.empty() && warnings) warnings->push_back("settings file " + o.filePath + " skipped: " + why);
+  if (!text.empty()) {
+    std::istringstream in(text);
     std::string line;
     int number = 0;
-    while (in && std::getline(in, line)) {
+    while (std::getline(in, line)) {
       ++number;
       std::string t = trim(line);
       if (t.empty() || t[0] == '#' || t[0] == ';' || t[0] == '[') continue;

@@ -6,13 +6,14 @@
 
 namespace engine::platform {
 
-Device::Device(std::filesystem::path identifierFile)
-    : identifierFile_(std::move(identifierFile)), clock_(std::make_shared<SystemClock>()) {}
+Device::Device(std::filesystem::path identifierFile, PreferenceStore* store)
+    : identifierFile_(std::move(identifierFile)), store_(store), clock_(std::make_shared<SystemClock>()) {}
 
 const std::string& Device::deviceUniqueIdentifier() {
   if (!identifier_) {
-    identifier_ = identifierFile_.empty() ? DeviceIdentifier::generate()
-                                          : DeviceIdentifier::loadOrCreate(identifierFile_);
+    if (identifierFile_.empty()) identifier_ = DeviceIdentifier::generate();
+    else if (store_) identifier_ = DeviceIdentifier::loadOrCreate(identifierFile_, *store_);
+    else identifier_ = DeviceIdentifier::loadOrCreate(identifierFile_);
   }
   return *identifier_;
 }

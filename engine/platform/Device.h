@@ -13,6 +13,8 @@
 
 namespace engine::platform {
 
+class PreferenceStore;
+
 class Device {
  public:
   struct ScreenSize {
@@ -21,8 +23,10 @@ class Device {
   };
   enum class ScreenSleep { systemSetting, never };
 
-  // `identifierFile` keeps the device identifier; empty means this session only.
-  explicit Device(std::filesystem::path identifierFile = {});
+  // `identifierFile` keeps the device identifier; empty means this session
+  // only. `store`, when given, keeps a copy that rules (see DeviceIdentifier);
+  // it must outlive the device.
+  explicit Device(std::filesystem::path identifierFile = {}, PreferenceStore* store = nullptr);
 
   // Made on first use (and kept, see DeviceIdentifier). Never log it.
   const std::string& deviceUniqueIdentifier();
@@ -49,6 +53,7 @@ class Device {
 
  private:
   std::filesystem::path identifierFile_;
+  PreferenceStore* store_ = nullptr;
   std::optional<std::string> identifier_;
   std::shared_ptr<const Clock> clock_;
   std::optional<SystemLanguage> language_;

@@ -28,7 +28,7 @@ Platform::Platform(const std::filesystem::path& dataFolder, WebLimits limits)
       limits_(limits),
       store_(dataFolder.empty() ? std::make_unique<PreferenceStore>()
                                 : std::make_unique<PreferenceStore>(dataFolder / PreferenceStore::fileName)),
-      device_(beside(dataFolder, DeviceIdentifier::fileName)) {}
+      device_(beside(dataFolder, DeviceIdentifier::fileName), store_.get()) {}
 
 Platform::~Platform() = default;
 

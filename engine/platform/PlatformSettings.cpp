@@ -19,6 +19,12 @@ void defineSettings() {
   Settings::defineString("dataDir", "",
                          "Folder of the save store and the device identifier "
                          "(empty: $XDG_DATA_HOME/tramble, else ~/.local/share/tramble)");
+  // Left out it means the default folder; given empty it is a mistake (a
+  // variable that expanded to nothing), not a wish for the current folder.
+  Settings::setCheck("dataDir", [](const std::string& folder) {
+    return folder.empty() ? std::string("must name a folder (leave the setting out for the default one)")
+                          : std::string();
+  });
   Settings::defineInt("webTimeout", 15, 1, 300, "Seconds a web request may take in all");
   Settings::defineInt("webConnectTimeout", 5, 1, 60, "Seconds a web request may take to connect");
   Settings::defineInt("webMaxReplyKiB", 256, 1, 65536, "Largest text reply accepted from a web service, KiB");

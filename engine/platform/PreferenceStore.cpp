@@ -15,7 +15,7 @@ using detail::StoreOpener;
 
 struct PreferenceStore::Impl {
   SqlitePtr db;
-  StatementPtr get, put, remove, removeAll;
+  StatementPtr get, put, remove, removeAll, getOwn, putOwn;
   Mode mode = Mode::memory;
   std::filesystem::path file;
 
@@ -24,6 +24,9 @@ struct PreferenceStore::Impl {
     put = prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     remove = prepare("DELETE FROM prefs WHERE key = ?1");
     removeAll = prepare("DELETE FROM prefs");
+    getOwn = prepare("SELECT value FROM platform WHERE key = ?1");
+    putOwn = prepare(
+        "INSERT INTO platform(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
   }
 
   ~Impl() {
@@ -31,6 +34,8 @@ struct PreferenceStore::Impl {
     put.reset();
     remove.reset();
     removeAll.reset();
+    getOwn.reset();
+    putOwn.reset();
     if (db && mode == Mode::durable) sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   }
 
@@ -85,8 +90,10 @@ struct PreferenceStore::Impl {
 
   // Calls `read` with the row of `key` when there is one.
   template <class Read>
-  void lookup(std::string_view key, Read read) const {
-    sqlite3_stmt* statement = get.get();
+  void lookup(std::string_view key, Read read) const { lookupIn(get.get(), key, read); }
+
+  template <class Read>
+  static void lookupIn(sqlite3_stmt* statement, std::string_view key, Read read) {
     if (!statement) return;
     bindText(statement, 1, key);
     if (sqlite3_step(statement) == SQLITE_ROW) read(statement);
@@ -126,6 +133,25 @@ bool PreferenceStore::hasKey(std::string_view key) const {
   bool found = false;
   impl_->lookup(key, [&](sqlite3_stmt*) { found = true; });
   return found;
+}
+
+std::optional<std::string> PreferenceStore::getOwnValue(std::string_view key) const {
+  std::optional<std::string> found;
+  Impl::lookupIn(impl_->getOwn.get(), key, [&](sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    found.emplace(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+  });
+  return found;
+}
+
+bool PreferenceStore::setOwnValue(std::string_view key, std::string_view value) {
+  if (!impl_->putOwn) return false;
+  return impl_->transaction("the platform's \"" + std::string(key) + "\"", [&] {
+    Impl::bindText(impl_->putOwn.get(), 1, key);
+    Impl::bindText(impl_->putOwn.get(), 2, value);
+    return Impl::run(impl_->putOwn.get());
+  });
 }
 
 bool PreferenceStore::setString(std::string_view key, std::string_view value) {

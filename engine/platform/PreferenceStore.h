@@ -53,6 +53,12 @@ class PreferenceStore {
   bool deleteKeys(std::initializer_list<std::string_view> keys);
   bool deleteAll();
 
+  // The platform layer's own values (the device identifier the store was
+  // written with), in a table of their own: no game key can clash with them,
+  // and deleteAll leaves them alone.
+  std::optional<std::string> getOwnValue(std::string_view key) const;
+  bool setOwnValue(std::string_view key, std::string_view value);
+
   // Commits are already durable; this also folds the write-ahead log into
   // the main file so that outside tools see one plain database.
   void flush();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/GamepadSource.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/RenderLog.h"
 
@@ -51,12 +52,14 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unique_ptr<GlBackend> backend;
+  std::unique_ptr<GamepadSource> pads;
   bool closeRequested = false;
   bool fullscreen = false;
   bool ownsVideo = false;
   int swapInterval = -1;
 
   ~Impl() {
+    pads.reset();
     backend.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -102,6 +105,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     ok = impl->tryContext(options, kContexts[options.desktopGlFirst ? 1 - i : i]);
   if (!ok) return nullptr;
   impl->fullscreen = options.fullscreen;
+  impl->pads = std::make_unique<GamepadSource>();
   detail::renderLog(std::string("window: ") + impl->backend->description());
   auto window = std::unique_ptr<Window>(new Window(std::move(impl)));
   const glm::ivec2 size = window->drawableSize();
@@ -120,6 +124,7 @@ void Window::pumpEvents() {
 
 void Window::handle(const void* sdlEvent) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+  if (impl_->pads && impl_->pads->handle(sdlEvent)) return;
   // SDL counts window points from the top left; the engine wants drawable
   // pixels from the bottom left.
   auto pointer = [&](int x, int y) {

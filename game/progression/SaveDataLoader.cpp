@@ -3,6 +3,10 @@
 #include "engine/text/Language.h"
 #include "engine/ui/Ui.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -22,7 +26,51 @@ std::string Read(const std::string& key, const std::string& fallback = "") {
   return value.empty() ? fallback : value;
 }
 
-int ReadInt(const std::string& key, const std::string& fallback) { return Modules::IntParseFast(Read(key, fallback)); }
+// A verified value can still be nonsense (a damaged or hand-made store; the
+// save routines never write one): it reads as its default, with one line.
+std::int64_t ReadNumber(const std::string& key, std::int64_t fallback, std::int64_t min, std::int64_t max) {
+  std::string text = SaveLoadData::LoadData(key, true);
+  if (text.empty()) return fallback;
+  std::int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc() && end == text.data() + text.size() && value >= min && value <= max) return value;
+  engine::log("save: the stored \"", key, "\" is not a whole number from ", min, " to ", max,
+              "; reading it as ", fallback);
+  return fallback;
+}
+
+int ReadInt(const std::string& key, int fallback, int min = 0, int max = INT_MAX) {
+  return static_cast<int>(ReadNumber(key, fallback, min, max));
+}
+
+// Thousandths are signed whole numbers in the store.
+float ReadThousandths(const std::string& key) {
+  constexpr std::int64_t limit = INT64_C(9200000000000000000);
+  return static_cast<float>(static_cast<double>(ReadNumber(key, 0, -limit, limit)) / 1000.0);
+}
+
+// "a;b;c" of whole numbers from 0 up; anything else reads as `fallback`.
+std::vector<int> ReadTriple(const std::string& key, const std::string& fallback) {
+  std::vector<std::string> pieces = SaveFormat::Split(Read(key, fallback));
+  std::vector<int> values;
+  for (const std::string& piece : pieces) {
+    int value = -1;
+    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (ec != std::errc() || end != piece.data() + piece.size() || value < 0) break;
+    values.push_back(value);
+  }
+  if (pieces.size() == 3 && values.size() == 3) return values;
+  engine::log("save: the stored \"", key, "\" is not three whole numbers; reading it as ", fallback);
+  return SaveFormat::ParseTriple(fallback);
+}
+
+// A code the game has no template for reads as the default one.
+std::string ReadCode(const std::string& key, const std::vector<std::string>& known) {
+  std::string code = Read(key, known.front());
+  if (std::find(known.begin(), known.end(), code) != known.end()) return code;
+  engine::log("save: the stored \"", key, "\" names no template the game has; reading it as ", known.front());
+  return known.front();
+}
 
 // Index of a short code in the language table, or -1.
 int LanguageIndex(const std::string& shortCode) {
@@ -57,20 +105,21 @@ void SaveDataLoader::TieKeyToDevice() {
 }
 
 void SaveDataLoader::LoadWalletAndCollection() {
-  Modules::totalScore = static_cast<float>(ReadInt("SaveScore", "100"));
-  Modules::totalCoin = ReadInt("SaveCoin", "0");
+  Modules::totalScore = static_cast<float>(ReadNumber("SaveScore", 100, 0, INT64_C(9200000000000000000)));
+  Modules::totalCoin = ReadInt("SaveCoin", 0);
   Modules::totalKey = ReadInt("SaveKey", freshKeys);
-  Modules::totalSkis = ReadInt("SaveSkis", "5");
-  Modules::totalHeadStart = ReadInt("SaveHeadStart", "3");
-  Modules::totalScoreBooster = ReadInt("SaveScoreBooster", "0");
-  Modules::codeHeroUse = Read("SaveBodyHero", "001");
-  Modules::codeSkisUse = Read("SaveSkisHero", "001");
-  Modules::levelUpgradeRocket = ReadInt("SaveLevelRocket", "0");
-  Modules::levelUpgradePower = ReadInt("SaveLevelPower", "0");
-  Modules::levelUpgradeMagnet = ReadInt("SaveLevelMagnet", "0");
-  Modules::levelUpgradeXPoint = ReadInt("SaveLevelXPoint", "0");
-  Modules::levelUpgradeCable = ReadInt("SaveLevelCable", "0");
-  Modules::levelUpgradeSkis = ReadInt("SaveLevelSkis", "0");
+  Modules::totalSkis = ReadInt("SaveSkis", 5);
+  Modules::totalHeadStart = ReadInt("SaveHeadStart", 3);
+  Modules::totalScoreBooster = ReadInt("SaveScoreBooster", 0);
+  Modules::codeHeroUse = ReadCode("SaveBodyHero", heroCodes);
+  Modules::codeSkisUse = ReadCode("SaveSkisHero", boardCodes);
+  const int top = Modules::maxLevelItem;
+  Modules::levelUpgradeRocket = ReadInt("SaveLevelRocket", 0, 0, top);
+  Modules::levelUpgradePower = ReadInt("SaveLevelPower", 0, 0, top);
+  Modules::levelUpgradeMagnet = ReadInt("SaveLevelMagnet", 0, 0, top);
+  Modules::levelUpgradeXPoint = ReadInt("SaveLevelXPoint", 0, 0, top);
+  Modules::levelUpgradeCable = ReadInt("SaveLevelCable", 0, 0, top);
+  Modules::levelUpgradeSkis = ReadInt("SaveLevelSkis", 0, 0, top);
   Modules::listHeroUnlock = SaveFormat::Split(Read("SaveHeroUnlock", "001"));
   Modules::listSkisUnlock = SaveFormat::Split(Read("SaveSkisUnlock", "001"));
 }
@@ -87,7 +136,7 @@ void SaveDataLoader::ChooseLanguage() {
 }
 
 void SaveDataLoader::PickLanguage() {
-  Modules::autoCheckLang = ReadInt("SaveCheckLanguage", "1");
+  Modules::autoCheckLang = ReadInt("SaveCheckLanguage", 1, 0, 1);
   if (Modules::autoCheckLang == 1) {
     auto language = engine::platform::Platform::current().device().systemLanguage();
     int index = LanguageIndex(countryCodeOf(language));
@@ -111,13 +160,13 @@ void SaveDataLoader::NamePlayerIfUnnamed() {
 
 // "SaveSkyEffect" is written with the group but never read back.
 void SaveDataLoader::LoadSettings() {
-  Modules::volumeBackground = ReadInt("SaveSetVolumeBG", "1");
-  Modules::volumeAction = ReadInt("SaveSetVolumeAT", "1");
-  Modules::reducedEffect = ReadInt("SaveReducedEffect", "0");
-  Modules::valueSensitivity = ReadInt("SaveSensitivity", "60");
-  Modules::countryEnemy = ReadInt("SaveCountryEnemy", "1");
-  Modules::curvedWorld = ReadInt("SaveCurvedWorld", "1");
-  Modules::clickRate = ReadInt("SaveRateGame", "0");
+  Modules::volumeBackground = ReadInt("SaveSetVolumeBG", 1, 0, 1);
+  Modules::volumeAction = ReadInt("SaveSetVolumeAT", 1, 0, 1);
+  Modules::reducedEffect = ReadInt("SaveReducedEffect", 0, 0, 2);
+  Modules::valueSensitivity = ReadInt("SaveSensitivity", 60, 0, 100);
+  Modules::countryEnemy = ReadInt("SaveCountryEnemy", 1, 0, 1);
+  Modules::curvedWorld = ReadInt("SaveCurvedWorld", 1, 0, 1);
+  Modules::clickRate = ReadInt("SaveRateGame", 0);
 }
 
 // The resume point of another data version is cleared before the new version
@@ -132,10 +181,10 @@ void SaveDataLoader::MigrateVersion() {
 }
 
 void SaveDataLoader::LoadResumePoint() {
-  Modules::indexTypeTerrain = ReadInt("SaveIndexTypeTerrain", "0");
-  Modules::indexRunTerrain = ReadInt("SaveIndexRunTerrain", "0");
-  Modules::pointRunTerrain = SaveFormat::ParseThousandths(Read("SavePointRunTerrain", "0"));
-  Modules::pointHeroTerrain = SaveFormat::ParseThousandths(Read("SavePointHeroTerrain", "0"));
+  Modules::indexTypeTerrain = ReadInt("SaveIndexTypeTerrain", 0);
+  Modules::indexRunTerrain = ReadInt("SaveIndexRunTerrain", 0);
+  Modules::pointRunTerrain = ReadThousandths("SavePointRunTerrain");
+  Modules::pointHeroTerrain = ReadThousandths("SavePointHeroTerrain");
   Modules::listCodeTerrain = Read("SaveCodeRunTerrain");
 }
 
@@ -144,7 +193,7 @@ void SaveDataLoader::LoadGameGuide() { Modules::gameGuide = Read("SaveGameGuide"
 // Decided once per launch: a game left running over midnight rolls over at
 // its next start.
 void SaveDataLoader::RollOverDay() {
-  std::vector<int> old = SaveFormat::ParseTriple(Read("SaveOldDay", "1;1;2000"));
+  std::vector<int> old = ReadTriple("SaveOldDay", "1;1;2000");
   auto today = engine::platform::Platform::current().device().now();
   bool sameDay = old[0] == today.day && old[1] == today.month && old[2] == today.year;
   Modules::newMissions = !sameDay;
@@ -168,7 +217,7 @@ void SaveDataLoader::LoadOnlineNames() {
 }
 
 void SaveDataLoader::LoadBonusWin() {
-  std::vector<int> values = SaveFormat::ParseTriple(Read("SaveBonusWinFirst", "0;0;0"));
+  std::vector<int> values = ReadTriple("SaveBonusWinFirst", "0;0;0");
   Modules::bonusFirst = values[0];
   Modules::bonusWin = values[1];
   Modules::totalWin = values[2];

@@ -3,6 +3,7 @@
 // in the order ModulesSave::LoadDataSave runs them. An absent or unverified
 // value reads as its default.
 #include <string>
+#include <vector>
 
 #include "engine/core/Hook.h"
 #include "engine/platform/SystemLanguage.h"
@@ -28,7 +29,11 @@ class SaveDataLoader {
 
   // Fresh-install stock of keys: a new player starts with 10, as the
   // record's own default and the save-me dialog expect.
-  static constexpr const char* freshKeys = "10";
+  static constexpr int freshKeys = 10;
+  // The heroes and boards the game builds a template for; the first is the
+  // one a fresh install uses.
+  static inline const std::vector<std::string> heroCodes{"001"};
+  static inline const std::vector<std::string> boardCodes{"001"};
 
   // The country code of a device language ("FR"): the online part's table,
   // which sits above the save store. Empty, no language is chosen from the

@@ -1,6 +1,7 @@
 #include "services/app/PictureService.h"
 
 #include "services/core/FieldRules.h"
+#include "services/store/PictureDecoder.h"
 #include "services/store/PictureInfo.h"
 
 namespace services {
@@ -24,6 +25,9 @@ std::string PictureService::Import(const std::string& name, const std::string& b
   if (info->width > maxSide || info->height > maxSide)
     return "the picture is " + std::to_string(info->width) + " x " + std::to_string(info->height) +
            "; at most 128 x 128 is shown";
+  if (!PictureDecoder::DecodesWhole(bytes, *info))
+    return "the file is not a whole " + std::string(info->contentType == "image/png" ? "PNG" : "JPEG") +
+           " picture (it does not decode)";
   store_.PutPicture(name, {info->contentType, bytes});
   return {};
 }

@@ -80,6 +80,7 @@ ServiceReply ScoreService::Post(const ServiceRequest& request) {
 
   store_.Post(post);
   counters_.postsDone++;
+  counters_.writesFailing = false;
   return ServiceReply::Text(200, "Done");
 }
 

@@ -47,6 +47,7 @@ ServiceReply ServiceApp::Handle(const ServiceRequest& request) {
     return Route(request);
   } catch (const StoreError& error) {
     counters_.storeFailures++;
+    if (request.path == ServicePaths::post) counters_.writesFailing = true;
     Log::Line(std::string("store failure on ") + request.path + ": " + error.what());
     return Refusal(request.path, 503, "storage unavailable");
   } catch (const std::exception& error) {

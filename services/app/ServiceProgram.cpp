@@ -1,5 +1,6 @@
 #include "services/app/ServiceProgram.h"
 
+#include "services/app/PictureFile.h"
 #include "services/app/ServiceLinks.h"
 #include "services/app/ServiceSettings.h"
 #include "services/core/Log.h"
@@ -8,10 +9,8 @@
 #include "services/http/SignalWatcher.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <mutex>
-#include <sstream>
 
 namespace services {
 namespace {
@@ -32,14 +31,6 @@ void SetActiveServer(HttpServer* server) {
   std::lock_guard lock(serverMutex);
   activeServer = server;
   if (server && stopping) server->Stop();
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 }  // namespace
@@ -74,8 +65,9 @@ int ServiceProgram::ImportPictures(const ServiceSettings& settings, ScoreStore& 
   PictureService pictures(store);
   int failures = 0;
   for (const auto& [name, path] : settings.addPictures) {
-    auto bytes = ReadFile(path);
-    std::string refusal = bytes ? pictures.Import(name, *bytes) : "cannot read " + path;
+    std::string bytes;
+    std::string refusal = PictureFile::Read(path, PictureService::maxBytes, bytes);
+    if (refusal.empty()) refusal = pictures.Import(name, bytes);
     if (!refusal.empty()) {
       Log::Line("picture " + name + " not added: " + refusal);
       ++failures;

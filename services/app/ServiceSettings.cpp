@@ -1,8 +1,13 @@
 #include "services/app/ServiceSettings.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <system_error>
+
+#include "services/app/ServiceConfigFile.h"
 
 #ifndef TRAMBLE_SERVICES_DATA_DIR
 #define TRAMBLE_SERVICES_DATA_DIR "services/data"
@@ -14,7 +19,9 @@ namespace {
 bool ToNumber(const std::string& text, double low, double high, double& out) {
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
+  // NaN passes every comparison below by failing it, so it is refused first.
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < low || value > high)
+    return false;
   out = value;
   return true;
 }
@@ -25,6 +32,45 @@ bool ToInteger(const std::string& text, Integer low, Integer high, Integer& out)
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
   out = value;
+  return true;
+}
+
+// An installed service keeps its offers beside its binary
+// (<prefix>/share/tramble-services); a build tree reads them from the sources.
+std::string DefaultOffersFile() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path installed = exe.parent_path() / ".." / "share" / "tramble-services" / "offers.json";
+    if (fs::is_regular_file(installed, ec)) return installed.lexically_normal().string();
+  }
+  return std::string(TRAMBLE_SERVICES_DATA_DIR) + "/offers.json";
+}
+
+// Takes --config FILE out of the arguments and puts the file's options before
+// the rest, so that the command line overrides the file.
+bool ExpandConfig(const std::vector<std::string>& args, std::vector<std::string>& out, std::string& error) {
+  std::vector<std::string> rest;
+  std::vector<std::string> fromFile;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string path;
+    if (args[i] == "--config") {
+      if (i + 1 == args.size()) {
+        error = "option --config needs a value";
+        return false;
+      }
+      path = args[++i];
+    } else if (args[i].rfind("--config=", 0) == 0) {
+      path = args[i].substr(9);
+    } else {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (!ServiceConfigFile::Read(path, fromFile, error)) return false;
+  }
+  out = std::move(fromFile);
+  out.insert(out.end(), rest.begin(), rest.end());
   return true;
 }
 
@@ -48,7 +94,11 @@ std::string ServiceSettings::Usage() {
          "  --max-body BYTES       largest request body accepted (4096)\n"
          "  --list-cap N           most rows a list returns (100)\n"
          "  --threads N            request threads and database connections (32)\n"
+         "  --idle-timeout S       close a connection silent for S seconds (10)\n"
+         "  --max-connections N    open connections in all (4000)\n"
+         "  --max-per-address N    open connections from one client address, 0 = no bound (256)\n"
          "  --add-picture NAME=FILE  store an avatar picture (PNG/JPEG, <= 128x128) and exit\n"
+         "  --config FILE          read options from FILE (`name = value` lines); the command line wins\n"
          "  --help                 this text\n";
 }
 
@@ -56,8 +106,10 @@ bool ServiceSettings::IsLoopback(const std::string& host) {
   return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
-bool ServiceSettings::Parse(const std::vector<std::string>& args, std::string& error) {
-  offersFile = std::string(TRAMBLE_SERVICES_DATA_DIR) + "/offers.json";
+bool ServiceSettings::Parse(const std::vector<std::string>& given, std::string& error) {
+  std::vector<std::string> args;
+  if (!ExpandConfig(given, args, error)) return false;
+  offersFile = DefaultOffersFile();
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> setters = {
       {"--host",
@@ -117,6 +169,9 @@ bool ServiceSettings::Parse(const std::vector<std::string>& args, std::string& e
          store.connections = http.threads;
          return ok;
        }},
+      {"--idle-timeout", [&](const std::string& v) { return ToInteger(v, 1, 3600, http.idleSeconds); }},
+      {"--max-connections", [&](const std::string& v) { return ToInteger(v, 16, 1000000, http.maxConnections); }},
+      {"--max-per-address", [&](const std::string& v) { return ToInteger(v, 0, 1000000, http.maxPerAddress); }},
       {"--add-picture",
        [&](const std::string& v) {
          auto equals = v.find('=');

@@ -30,7 +30,7 @@ StatusService::StatusService(ScoreStore& store, const OfferPool& pool, const Clo
     : store_(store), pool_(pool), clock_(clock), counters_(counters), baseUrl_(std::move(baseUrl)) {}
 
 ServiceReply StatusService::Health() {
-  if (!store_.Ping()) return ServiceReply::Text(503, "unavailable");
+  if (counters_.writesFailing || !store_.Ping()) return ServiceReply::Text(503, "unavailable");
   return ServiceReply::Text(200, "ok");
 }
 
@@ -38,7 +38,9 @@ ServiceReply StatusService::Page() {
   long long day = clock_.DayNumber();
   auto uptime = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_);
   std::string rows;
-  rows += Row("store", store_.BackendName() + (store_.Ping() ? "" : " (unreachable)"));
+  rows += Row("store", store_.BackendName() + (!store_.Ping()            ? " (unreachable)"
+                                               : counters_.writesFailing ? " (writes failing)"
+                                                                         : ""));
   rows += Row("uptime", std::to_string(uptime.count()) + " s");
   rows += Row("players", std::to_string(store_.CountPlayers()));
   rows += Row("pictures", std::to_string(store_.CountPictures()));

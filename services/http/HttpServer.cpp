@@ -2,77 +2,66 @@
 
 #include "services/app/ServiceApp.h"
 #include "services/core/Log.h"
+#include "services/http/HttpExchange.h"
 
-#include <httplib.h>
+#include <microhttpd.h>
 
-#include <sys/socket.h>
-#include <atomic>
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
-#include <functional>
+#include <condition_variable>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace services {
 namespace {
 
-void Write(const ServiceReply& reply, httplib::Response& response) {
-  response.status = reply.status;
-  response.set_content(reply.body, reply.contentType.c_str());
-  response.set_header("Cache-Control", reply.cacheControl);
-  response.set_header("X-Content-Type-Options", "nosniff");
+std::string ReadWhole(const std::string& path, bool& ok) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  ok = file.is_open() && !file.bad();
+  return bytes.str();
 }
 
-ServiceRequest Translate(const httplib::Request& request) {
-  ServiceRequest out;
-  out.method = request.method;
-  out.path = request.path;
-  out.client = request.remote_addr;
-  for (const auto& [name, value] : request.params) out.fields.Add(name, value);
-  // Multipart forms are accepted too; the library files every part, plain
-  // fields included, under `files`.
-  for (const auto& [name, part] : request.files) out.fields.Add(name, part.content);
+// Idle and trickling connections cost a descriptor each, nothing more; let
+// the process hold as many as it may.
+void RaiseDescriptorLimit(int connections) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  rlim_t wanted = static_cast<rlim_t>(connections) + 256;
+  if (limit.rlim_cur >= wanted) return;
+  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+MHD_Result Result(bool ok) { return ok ? MHD_YES : MHD_NO; }
+
+struct ListenAddress {
+  sockaddr_storage address{};
+  bool ipv6 = false;
+};
+
+ListenAddress Resolve(const std::string& host, int port) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+  addrinfo* found = nullptr;
+  std::string service = std::to_string(port);
+  if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || !found)
+    throw std::runtime_error("cannot listen on " + host + ":" + service + ": unknown address");
+  ListenAddress out;
+  std::memcpy(&out.address, found->ai_addr, found->ai_addrlen);
+  out.ipv6 = found->ai_family == AF_INET6;
+  freeaddrinfo(found);
   return out;
-}
-
-std::string ReasonFor(int status) {
-  switch (status) {
-    case 413: return "too large";
-    case 414: return "address too long";
-    case 400: return "malformed";
-    default: return "refused";
-  }
-}
-
-// The library listens with a backlog of five, so a burst of new clients gets
-// SYNs dropped and waits a second for the retry. Linux lets a listening socket
-// be given a new backlog, and this is the only way to reach the socket.
-template <class Base>
-class WideBacklog final : public Base {
- public:
-  using Base::Base;
-  void Widen() { ::listen(this->svr_sock_, 1024); }
-};
-
-struct MadeServer {
-  std::unique_ptr<httplib::Server> server;
-  std::function<void()> widenBacklog;
-};
-
-template <class Server, class... Args>
-MadeServer Make(Args&&... args) {
-  auto server = std::make_unique<WideBacklog<Server>>(std::forward<Args>(args)...);
-  auto* raw = server.get();
-  return {std::move(server), [raw] { raw->Widen(); }};
-}
-
-MadeServer MakeServer(const HttpServerOptions& options) {
-  if (options.certFile.empty() != options.keyFile.empty())
-    throw std::runtime_error("TLS needs both a certificate and a key");
-  if (options.certFile.empty()) return Make<httplib::Server>();
-  auto made = Make<httplib::SSLServer>(options.certFile.c_str(), options.keyFile.c_str());
-  if (!made.server->is_valid())
-    throw std::runtime_error("cannot load the TLS certificate " + options.certFile + " and key " + options.keyFile);
-  return made;
 }
 
 }  // namespace
@@ -80,84 +69,133 @@ MadeServer MakeServer(const HttpServerOptions& options) {
 struct HttpServer::Impl {
   ServiceApp& app;
   HttpServerOptions options;
-  std::unique_ptr<httplib::Server> server;
-  std::function<void()> widenBacklog;
-  std::atomic<bool> runStarted{false};
-  std::atomic<bool> runFinished{false};
-  std::atomic<bool> stopRequested{false};
+  std::string certificate, key;
+  MHD_Daemon* daemon = nullptr;
+  MHD_socket listening = MHD_INVALID_SOCKET;
 
-  Impl(ServiceApp& app, const HttpServerOptions& options, MadeServer made)
-      : app(app), options(options), server(std::move(made.server)), widenBacklog(std::move(made.widenBacklog)) {}
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool stopRequested = false;
+  int inProgress = 0;  // requests whose handler has started and whose reply is not yet sent
+
+  Impl(ServiceApp& app, const HttpServerOptions& options) : app(app), options(options) {}
+
+  void Started() {
+    std::lock_guard lock(mutex);
+    ++inProgress;
+  }
+
+  void Finished() {
+    std::lock_guard lock(mutex);
+    --inProgress;
+    changed.notify_all();
+  }
+
+  static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
+                              const char* version, const char* upload, size_t* uploadSize, void** state) {
+    auto& impl = *static_cast<Impl*>(self);
+    auto* exchange = static_cast<HttpExchange*>(*state);
+    try {
+      if (!exchange) {
+        exchange = new HttpExchange(impl.app, connection, url, method, version, impl.options.maxBody);
+        *state = exchange;
+        impl.Started();
+        return Result(exchange->Screen() || exchange->Send());
+      }
+      if (*uploadSize != 0) {
+        bool fits = exchange->Take(upload, *uploadSize);
+        *uploadSize = 0;
+        return Result(fits || exchange->Send());
+      }
+      exchange->Answer();
+      return Result(exchange->Send());
+    } catch (const std::exception& error) {
+      Log::Line(std::string("internal error on ") + url + ": " + error.what());
+      return Result(exchange && exchange->SendFailure());
+    }
+  }
+
+  static void OnCompleted(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+    auto* exchange = static_cast<HttpExchange*>(*state);
+    if (!exchange) return;
+    delete exchange;
+    *state = nullptr;
+    static_cast<Impl*>(self)->Finished();
+  }
+
+  void Start() {
+    ListenAddress where = Resolve(options.host, options.port);
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
+    if (where.ipv6) flags |= MHD_USE_IPv6;
+    bool tls = !options.certFile.empty();
+    if (tls) flags |= MHD_USE_TLS;
+    // The TLS options come last: without TLS the list ends before them.
+    daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::OnRequest, this, MHD_OPTION_SOCK_ADDR,
+                              reinterpret_cast<sockaddr*>(&where.address), MHD_OPTION_THREAD_POOL_SIZE,
+                              static_cast<unsigned>(std::max(1, options.threads)), MHD_OPTION_CONNECTION_TIMEOUT,
+                              static_cast<unsigned>(options.idleSeconds), MHD_OPTION_CONNECTION_LIMIT,
+                              static_cast<unsigned>(options.maxConnections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+                              static_cast<unsigned>(options.maxPerAddress), MHD_OPTION_LISTEN_BACKLOG_SIZE, 1024u,
+                              MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_NOTIFY_COMPLETED, &Impl::OnCompleted, this,
+                              tls ? MHD_OPTION_HTTPS_MEM_KEY : MHD_OPTION_END, key.c_str(), MHD_OPTION_HTTPS_MEM_CERT,
+                              certificate.c_str(), MHD_OPTION_END);
+    if (!daemon) {
+      std::string where = options.host + ":" + std::to_string(options.port);
+      throw std::runtime_error(tls ? "cannot listen on " + where + " with the TLS certificate " + options.certFile +
+                                         " and key " + options.keyFile
+                                   : "cannot listen on " + where);
+    }
+  }
+
+  // No new connections; the requests in progress get their replies (for a
+  // bounded time); then every connection, idle or half-sent, is closed.
+  void Shutdown() {
+    if (!daemon) return;
+    listening = MHD_quiesce_daemon(daemon);
+    std::unique_lock lock(mutex);
+    changed.wait_for(lock, std::chrono::milliseconds(options.stopGraceMs), [this] { return inProgress == 0; });
+    if (inProgress > 0) Log::Line("stop: " + std::to_string(inProgress) + " request(s) still unfinished; closing them");
+    lock.unlock();
+    MHD_stop_daemon(daemon);
+    daemon = nullptr;
+    if (listening != MHD_INVALID_SOCKET) ::close(listening);
+    listening = MHD_INVALID_SOCKET;
+  }
 };
 
 HttpServer::HttpServer(ServiceApp& app, const HttpServerOptions& options)
-    : impl_(std::make_unique<Impl>(app, options, MakeServer(options))) {
-  httplib::Server& server = *impl_->server;
-  int threads = std::max(1, options.threads);
-  server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-  server.set_payload_max_length(options.maxBody);
-  server.set_read_timeout(5, 0);
-  server.set_write_timeout(5, 0);
-  server.set_keep_alive_timeout(2);
-  server.set_keep_alive_max_count(100000);
-  server.set_tcp_nodelay(true);
-
-  server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    auto refusal = impl_->app.Admit(request.remote_addr, request.path);
-    if (!refusal) return httplib::Server::HandlerResponse::Unhandled;
-    Write(*refusal, response);
-    return httplib::Server::HandlerResponse::Handled;
-  });
-  auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-    Write(impl_->app.Handle(Translate(request)), response);
-  };
-  for (auto add : {&httplib::Server::Get, &httplib::Server::Post, &httplib::Server::Put, &httplib::Server::Delete,
-                   &httplib::Server::Patch})
-    (server.*add)(".*", handle);
-  // Failures the library answers itself (oversized or malformed requests) get
-  // the route's own refusal body instead of an empty reply.
-  server.set_error_handler(
-      httplib::Server::HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
-        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        Write(ServiceApp::Refusal(request.path, response.status, ReasonFor(response.status)), response);
-        return httplib::Server::HandlerResponse::Handled;
-      }));
-  server.set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr) {
-    Log::Line("internal error on " + request.path);
-    Write(ServiceApp::Refusal(request.path, 500, "internal error"), response);
-  });
+    : impl_(std::make_unique<Impl>(app, options)) {
+  if (options.certFile.empty() != options.keyFile.empty())
+    throw std::runtime_error("TLS needs both a certificate and a key");
+  if (options.certFile.empty()) return;
+  bool certRead = false, keyRead = false;
+  impl_->certificate = ReadWhole(options.certFile, certRead);
+  impl_->key = ReadWhole(options.keyFile, keyRead);
+  if (!certRead || !keyRead || impl_->certificate.empty() || impl_->key.empty())
+    throw std::runtime_error("cannot load the TLS certificate " + options.certFile + " and key " + options.keyFile);
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() { impl_->Shutdown(); }
 
 int HttpServer::Bind() {
-  auto& server = *impl_->server;
-  const auto& options = impl_->options;
-  int port = options.port;
-  bool bound = port == 0 ? (port = server.bind_to_any_port(options.host)) > 0 : server.bind_to_port(options.host, port);
-  if (!bound) throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
-  impl_->widenBacklog();
-  return port;
+  RaiseDescriptorLimit(impl_->options.maxConnections);
+  impl_->Start();
+  const MHD_DaemonInfo* info = MHD_get_daemon_info(impl_->daemon, MHD_DAEMON_INFO_BIND_PORT);
+  return info ? info->port : impl_->options.port;
 }
 
 void HttpServer::Run() {
-  impl_->runStarted = true;
-  if (!impl_->stopRequested) impl_->server->listen_after_bind();
-  impl_->runFinished = true;
+  {
+    std::unique_lock lock(impl_->mutex);
+    impl_->changed.wait(lock, [this] { return impl_->stopRequested; });
+  }
+  impl_->Shutdown();
 }
 
 void HttpServer::Stop() {
+  std::lock_guard lock(impl_->mutex);
   impl_->stopRequested = true;
-  if (!impl_->runStarted) return;  // Run will see the request and not start
-  // The library ignores a stop that comes before its loop is running, so wait
-  // for the loop (or for Run to have returned on its own).
-  while (!impl_->runFinished) {
-    if (impl_->server->is_running()) {
-      impl_->server->stop();
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  impl_->changed.notify_all();
 }
 
 bool HttpServer::IsTls() const { return !impl_->options.certFile.empty(); }

@@ -21,7 +21,8 @@ class HttpServer {
   // Throws std::runtime_error (with the reason) when the address cannot be
   // bound or the certificate and key cannot be loaded. Returns the bound port.
   int Bind();
-  // Serves until Stop; requests already being served are finished first.
+  // Serves until Stop; requests already being served are finished first
+  // (for at most stopGraceMs), then every other connection is closed.
   void Run();
   void Stop();
   bool IsTls() const;

@@ -14,6 +14,12 @@ struct HttpServerOptions {
   std::string keyFile;
   int threads = 32;
   std::size_t maxBody = 4096;
+  // A connection that sends nothing for this long is closed. Connections
+  // are served by event loops, so an idle or trickling one holds no thread.
+  int idleSeconds = 10;
+  int maxConnections = 4000;
+  int maxPerAddress = 256;  // 0: no bound
+  int stopGraceMs = 4000;   // how long a stop waits for the requests in progress
 };
 
 }  // namespace services

@@ -1,8 +1,20 @@
 #include "TestPictures.h"
 
+#include "TempFolder.h"
+
+#include "services/app/PictureFile.h"
+#include "services/store/PictureDecoder.h"
 #include "services/store/PictureInfo.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <future>
 
 namespace services {
 namespace {
@@ -39,6 +51,60 @@ TEST(PictureInfoTest, RefusesAnythingElseWithoutReadingPastTheEnd)
     };
     for (const auto &bytes : bad)
         EXPECT_FALSE(PictureInfo::Read(bytes)) << bytes.size() << " bytes";
+}
+
+// A valid header followed by anything is not a picture.
+TEST(PictureDecoderTest, AcceptsOnlyPicturesThatDecodeWhole)
+{
+    struct Case {
+        const char *label;
+        std::string bytes;
+        bool whole;
+    };
+    const std::string png = TestPictures::Png(40, 30), jpeg = TestPictures::Jpeg(40, 30);
+    const Case cases[] = {
+        {"png", png, true},
+        {"jpeg", jpeg, true},
+        {"png header and junk", TestPictures::PngHeader(40, 30) + std::string(500, 'x'), false},
+        {"jpeg header and junk", TestPictures::JpegHeader(40, 30) + std::string(500, 'x') + "\xFF\xD9", false},
+        {"png cut short", png.substr(0, png.size() / 2), false},
+        {"jpeg cut short", jpeg.substr(0, jpeg.size() / 2), false},
+    };
+    for (const auto &c : cases) {
+        auto info = PictureInfo::Read(c.bytes);
+        ASSERT_TRUE(info) << c.label;
+        EXPECT_EQ(PictureDecoder::DecodesWhole(c.bytes, *info), c.whole) << c.label;
+    }
+}
+
+TEST(PictureFileTest, RefusesBySizeOrKindBeforeReading)
+{
+    TempFolder folder;
+    std::string out;
+    std::string small = folder.File("small.png");
+    std::ofstream(small, std::ios::binary) << TestPictures::Png(8, 8);
+    EXPECT_EQ(PictureFile::Read(small, 1024, out), "");
+    EXPECT_EQ(out, TestPictures::Png(8, 8));
+
+    std::string huge = folder.File("huge.png");
+    std::ofstream(huge).close();
+    ASSERT_EQ(::truncate(huge.c_str(), 300L << 20), 0); // sparse: no disk used
+    EXPECT_NE(PictureFile::Read(huge, 256 * 1024, out).find("larger than 256 KiB"), std::string::npos);
+    EXPECT_TRUE(out.empty());
+
+    // A pipe would block an ordinary read for ever.
+    std::string pipe = folder.File("pipe.png");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] {
+        std::string bytes;
+        return PictureFile::Read(pipe, 1024, bytes);
+    });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK)); // lets the blocked reader go
+        FAIL() << "blocked on a pipe";
+    }
+    EXPECT_NE(read.get().find("not a regular file"), std::string::npos);
+    EXPECT_NE(PictureFile::Read(folder.File("missing.png"), 1024, out), "");
 }
 
 } // namespace

@@ -95,6 +95,61 @@ TEST(ServiceGuardsTest, StoreFailureIsNeverReportedAsDone)
     EXPECT_EQ(app.Handle(request("POST", "/offers/missions", {{"table", "MissionsQeld"}})).body, "null");
 }
 
+// Reads and pings fine, but every write fails, as on a full disk.
+class FullDiskStore final : public ScoreStore {
+public:
+    explicit FullDiskStore(ScoreStore &inner) : inner_(inner) {}
+    bool full = true;
+
+    std::string BackendName() const override { return inner_.BackendName(); }
+    void Post(const PlayerPost &post) override
+    {
+        if (full)
+            throw StoreError("database or disk is full");
+        inner_.Post(post);
+    }
+    std::optional<PlayerStanding> Find(const std::string &key) override { return inner_.Find(key); }
+    std::vector<RankRow> TopOfCountry(const std::string &c, int limit) override { return inner_.TopOfCountry(c, limit); }
+    std::vector<RankRow> TopOverall(int limit) override { return inner_.TopOverall(limit); }
+    std::int64_t CountPlayers() override { return inner_.CountPlayers(); }
+    void PutPicture(const std::string &name, const StoredPicture &p) override { inner_.PutPicture(name, p); }
+    std::optional<StoredPicture> GetPicture(const std::string &name) override { return inner_.GetPicture(name); }
+    std::int64_t CountPictures() override { return inner_.CountPictures(); }
+    bool Ping() override { return inner_.Ping(); }
+
+private:
+    ScoreStore &inner_;
+};
+
+TEST(ServiceGuardsTest, HealthSaysUnavailableWhileWritesFail)
+{
+    TempFolder folder;
+    SqliteStore sqlite(folder.File("scores.db"), 2, true);
+    FullDiskStore store(sqlite);
+    ManualClock clock;
+    OfferPool pool;
+    ServiceApp app(store, pool, clock, AppOptions{});
+    auto request = [](const char *method, const char *path, const HttpClient::Fields &fields) {
+        ServiceRequest r;
+        r.method = method;
+        r.path = path;
+        r.client = "127.0.0.1";
+        for (const auto &[name, value] : fields)
+            r.fields.Add(name, value);
+        return r;
+    };
+    EXPECT_EQ(app.Handle(request("GET", "/health", {})).body, "ok");
+    EXPECT_EQ(app.Handle(request("POST", "/score/post", post)).status, 503);
+    ServiceReply health = app.Handle(request("GET", "/health", {}));
+    EXPECT_EQ(health.status, 503);
+    EXPECT_EQ(health.body, "unavailable");
+    EXPECT_EQ(app.Handle(request("POST", "/score/ranking", rankingQuery)).status, 200) << "reads still work";
+
+    store.full = false;
+    EXPECT_EQ(app.Handle(request("POST", "/score/post", post)).body, "Done");
+    EXPECT_EQ(app.Handle(request("GET", "/health", {})).body, "ok");
+}
+
 // Holds every post for a while, so a stop can arrive while one is in progress.
 class SlowStore final : public ScoreStore {
 public:

@@ -24,6 +24,7 @@ public:
     void Restart();
 
     std::string BaseUrl() const;
+    int Port() const { return port_; }
     ScoreStore &Store() { return *store_; }
     ServiceApp &App() { return *app_; }
     ManualClock &Clock() { return clock_; }

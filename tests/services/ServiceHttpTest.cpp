@@ -295,7 +295,7 @@ TEST_P(ServiceHttpTest, MultipartFormsWorkLikeUrlEncodedOnes)
 TEST_P(ServiceHttpTest, RestartKeepsTheData)
 {
     ASSERT_EQ(Post(With(Record("d1", "Alice", "800"), "win", "2")).body, "Done");
-    ASSERT_EQ(harness_->App().Pictures().Import("alice.png", TestPictures::PngHeader(32, 32)), "");
+    ASSERT_EQ(harness_->App().Pictures().Import("alice.png", TestPictures::Png(32, 32)), "");
     harness_->Restart();
     EXPECT_EQ(Ranking(), "Alice;Null;800");
     ASSERT_EQ(Post(With(Record("d1", "Alice", "100"), "win", "3")).body, "Done");
@@ -306,11 +306,11 @@ TEST_P(ServiceHttpTest, RestartKeepsTheData)
 TEST_P(ServiceHttpTest, PicturesAreServedAsAdded)
 {
     PictureService &pictures = harness_->App().Pictures();
-    std::string png = TestPictures::PngHeader(128, 128);
-    std::string jpeg = TestPictures::JpegHeader(100, 40);
+    std::string png = TestPictures::Png(128, 128);
+    std::string jpeg = TestPictures::Jpeg(100, 40);
     ASSERT_EQ(pictures.Import("alice.png", png), "");
     ASSERT_EQ(pictures.Import("bruno.jpg", jpeg), "");
-    EXPECT_NE(pictures.Import("big.png", TestPictures::PngHeader(129, 10)), "");
+    EXPECT_NE(pictures.Import("big.png", TestPictures::Png(129, 10)), "");
     EXPECT_NE(pictures.Import("text.png", "hello"), "");
     EXPECT_NE(pictures.Import("../escape.png", png), "");
 

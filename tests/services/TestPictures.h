@@ -4,8 +4,12 @@
 
 namespace services {
 
-// Picture bytes for tests: headers only, enough for the size check.
+// Picture bytes for tests: headers only (enough for the size check), and
+// whole pictures that decode.
 struct TestPictures {
+    static std::string Png(int width, int height);
+    static std::string Jpeg(int width, int height);
+
     static std::string PngHeader(unsigned width, unsigned height)
     {
         std::string bytes("\x89PNG\r\n\x1a\n", 8);

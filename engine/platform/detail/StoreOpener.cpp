@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS platform(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr int kBusyWaitMs = 2000;
 
 std::string describe(sqlite3* db, int rc) {

@@ -77,6 +77,9 @@ void installMainScreen() {
   RunUpHooks::showMissionsChallenge.fill([] {
     if (PageMainGame* page = PageMainGame::Main()) page->ShowMissionsChallenge();
   });
+  MainScreenHooks::pauseGame.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->ButtonPauseGameClick();
+  });
   RunUpHooks::buttonStopRecord.fill([] {
     if (PageMainGame* page = PageMainGame::Main()) page->ButtonStopRecord();
   });

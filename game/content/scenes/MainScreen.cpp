@@ -12,6 +12,7 @@
 #include "game/content/scenes/CameraViewClips.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/flow/DesktopKeys.h"
+#include "game/flow/PadControls.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/CameraController.h"
 #include "game/state/Modules.h"
@@ -71,6 +72,7 @@ GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
   if (!cam->getComponent<engine::Camera>()) cam->addComponent<engine::Camera>()->fieldOfView = 60;
   addFollower(*cam);
   cam->addComponent<DesktopKeys>();
+  cam->addComponent<PadControls>();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();
   page->containUIMenu = refs.containUIMenu;

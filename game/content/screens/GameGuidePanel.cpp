@@ -23,13 +23,16 @@ engine::GameObject* BuildGameGuidePanel(engine::Transform* parent) {
   panel->setActive(false);
   engine::Transform* p = &panel->transform();
   // The band keeps the hint readable over a bright sky or a passing tram.
-  ScreenKit::Picture("GuideBand", p, {{0.5f, 0.72f}, {480, 84}, {0, 0}}, kBand);
+  // None of the hint catches the pointer: the swipe it asks for starts on it.
+  ScreenKit::Picture("GuideBand", p, {{0.5f, 0.72f}, {480, 84}, {0, 0}}, kBand)->raycastTarget = false;
   engine::Text* hint = ScreenKit::Label("TextGuide", p, {{0.5f, 0.72f}, {460, 72}, {0, 0}}, 46, kHint);
   hint->text = AllLanguages::playSwipeLeft[Modules::indexLanguage];
   engine::Image* arrow = ScreenKit::Picture("ArrowGuide", p, {{0.5f, 0.56f}, {150, 150}, {0, 0}}, kArrow);
   arrow->sprite = *ScreenSprites::Arrow();
+  arrow->raycastTarget = false;
   engine::Image* icon = ScreenKit::Picture("IconItemBuy", p, {{1, 0}, {110, 110}, {-66, 230}}, kIcon);
   icon->sprite = *ScreenSprites::Ring();
+  icon->raycastTarget = false;
   icon->setEnabled(false);
   return panel;
 }

@@ -13,7 +13,7 @@ class SegmentDataReader {
   SegmentData Read(const TrackJson& node);
 
  private:
-  bool ReadObject(const TrackJson& node, const TrackJson& segment, PlacedObject& out);
+  bool ReadObject(const TrackJson& node, const TrackJson& segment, PlacedObject& out, int depth);
   bool ReadKind(const TrackJson& j, PlacedObject& out);
 
   const TrackData& track_;

@@ -26,16 +26,16 @@ BarrierKind ReadBarrier(const std::string& name, const TrackJson& j) {
   k.name = name;
   k.model = j.String("model", name);
   k.pass = ParsePass(j);
-  k.size = j.Vec3("size", k.size);
-  k.bottom = j.Float("bottom", 0);
+  k.size = j.Vec3("size", k.size, {0.1, 240});
+  k.bottom = j.Float("bottom", 0, {0, 20});
   if (std::string t = j.String("typeBarrier", "normal"); !TrackJson::ParseTypeBarrier(t, k.typeBarrier))
     j.Complain("unknown \"typeBarrier\" \"" + t + "\"; taken as \"normal\"");
   if (std::string t = j.String("typeFalling", "front"); !TrackJson::ParseTypeFalling(t, k.typeFalling))
     j.Complain("unknown \"typeFalling\" \"" + t + "\"; taken as \"front\"");
   k.supportSkis = j.Bool("supportSkis", false);
-  k.speedMove = j.Float("speedMove", 0);
+  k.speedMove = j.Float("speedMove", 0, {-2, 2});
   k.horn = j.Bool("horn", false);
-  k.farMoreHide = j.Float("farMoreHide", 0);
+  k.farMoreHide = j.Float("farMoreHide", 0, {0, 500});
   return k;
 }
 
@@ -52,8 +52,8 @@ ThemeLook ReadLook(const TrackJson& j) {
   l.window = j.Colour("window", l.window);
   l.windowLit = j.Colour("windowLit", l.windowLit);
   l.trim = j.Colour("trim", l.trim);
-  l.buildingMin = j.Float("buildingMin", l.buildingMin);
-  l.buildingMax = std::max(l.buildingMin, j.Float("buildingMax", l.buildingMax));
+  l.buildingMin = j.Float("buildingMin", l.buildingMin, {2, 80});
+  l.buildingMax = std::max(l.buildingMin, j.Float("buildingMax", l.buildingMax, {2, 80}));
   if (j.Has("props")) l.props = j.Strings("props");
   l.propDark = j.Colour("propDark", l.propDark);
   l.propLight = j.Colour("propLight", l.propLight);
@@ -97,32 +97,32 @@ bool ReadTheme(const std::string& file, const std::string& text, const TrackData
 }
 
 void ReadValues(const TrackJson& j, TrackValues& v) {
-  v.numEditSpeed = j.Float("numEditSpeed", v.numEditSpeed);
-  v.pointBySpeed = j.Float("pointBySpeed", v.pointBySpeed);
-  v.timeChangeSpeed = j.Float("timeChangeSpeed", v.timeChangeSpeed);
-  v.stepSpeedMove = j.Float("stepSpeedMove", v.stepSpeedMove);
-  v.destanShowMore = j.Float("destanShowMore", v.destanShowMore);
-  v.maxShowTerrainFront = std::max(1, j.Int("maxShowTerrainFront", v.maxShowTerrainFront));
-  v.maxShowTerrainBack = std::max(1, j.Int("maxShowTerrainBack", v.maxShowTerrainBack));
+  v.numEditSpeed = j.Float("numEditSpeed", v.numEditSpeed, {1, 60});
+  v.pointBySpeed = j.Float("pointBySpeed", v.pointBySpeed, {0, 100});
+  v.timeChangeSpeed = j.Float("timeChangeSpeed", v.timeChangeSpeed, {0.1, 600});
+  v.stepSpeedMove = j.Float("stepSpeedMove", v.stepSpeedMove, {0, 0.1});
+  v.destanShowMore = j.Float("destanShowMore", v.destanShowMore, {0, 200});
+  v.maxShowTerrainFront = j.Int("maxShowTerrainFront", v.maxShowTerrainFront, {1, 12});
+  v.maxShowTerrainBack = j.Int("maxShowTerrainBack", v.maxShowTerrainBack, {1, 12});
 }
 
 void ReadHighItems(const TrackJson& j, HighItemsValues& h) {
-  h.heighItems = j.Float("heighItems", h.heighItems);
-  h.farMaxItems = j.Float("farMaxItems", h.farMaxItems);
-  h.percentItems = std::clamp(j.Int("percentItems", h.percentItems), 0, 100);
-  h.coins = std::clamp(j.Int("coins", h.coins), 1, 200);
-  h.magnetRadius = j.Float("magnetRadius", h.magnetRadius);
-  h.sweepRadius = j.Float("sweepRadius", h.sweepRadius);
-  h.pullSpeed = j.Float("pullSpeed", h.pullSpeed);
+  h.heighItems = j.Float("heighItems", h.heighItems, {0, 100});
+  h.farMaxItems = j.Float("farMaxItems", h.farMaxItems, {0, 500});
+  h.percentItems = j.Int("percentItems", h.percentItems, {0, 100});
+  h.coins = j.Int("coins", h.coins, {1, 200});
+  h.magnetRadius = j.Float("magnetRadius", h.magnetRadius, {0, 100});
+  h.sweepRadius = j.Float("sweepRadius", h.sweepRadius, {0, 100});
+  h.pullSpeed = j.Float("pullSpeed", h.pullSpeed, {0, 10});
 }
 
 void ReadHero(const TrackJson& j, HeroReach& h) {
-  h.laneChangeDistance = j.Float("laneChangeDistance", h.laneChangeDistance);
-  h.jumpOntoHeight = j.Float("jumpOntoHeight", h.jumpOntoHeight);
-  h.jumpClearHeight = j.Float("jumpClearHeight", h.jumpClearHeight);
-  h.rollClearance = j.Float("rollClearance", h.rollClearance);
-  h.jumpLength = j.Float("jumpLength", h.jumpLength);
-  h.rangeRunObj = j.Float("rangeRunObj", h.rangeRunObj);
+  h.laneChangeDistance = j.Float("laneChangeDistance", h.laneChangeDistance, {0, 100});
+  h.jumpOntoHeight = j.Float("jumpOntoHeight", h.jumpOntoHeight, {0, 50});
+  h.jumpClearHeight = j.Float("jumpClearHeight", h.jumpClearHeight, {0, 50});
+  h.rollClearance = j.Float("rollClearance", h.rollClearance, {0, 50});
+  h.jumpLength = j.Float("jumpLength", h.jumpLength, {0, 200});
+  h.rangeRunObj = j.Float("rangeRunObj", h.rangeRunObj, {0, 1000});
 }
 
 std::string ReadFile(const std::filesystem::path& path, bool& ok) {

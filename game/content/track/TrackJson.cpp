@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -18,6 +20,18 @@ const nlohmann::json& Null() {
 // What a TrackJson points at; an absent value reads as null.
 const nlohmann::json& Value(const void* value) {
   return value ? *static_cast<const nlohmann::json*>(value) : Null();
+}
+
+std::string Text(double number) {
+  std::ostringstream out;
+  out << number;
+  return out.str();
+}
+
+std::string RangeText(TrackJson::Range range) { return Text(range.min) + " to " + Text(range.max); }
+
+bool Within(double number, TrackJson::Range range) {
+  return std::isfinite(number) && number >= range.min && number <= range.max;
 }
 
 }  // namespace
@@ -56,20 +70,29 @@ std::vector<std::pair<std::string, TrackJson>> TrackJson::Members(const char* ke
   return out;
 }
 
-float TrackJson::Float(const char* key, float fallback) const {
-  if (!Has(key)) return fallback;
+bool TrackJson::Number(const char* key, Range range, double& out, const std::string& fallback) const {
   const auto& v = Value(value_)[key];
-  if (v.is_number()) return v.get<float>();
-  Complain(std::string("\"") + key + "\" is not a number; using " + std::to_string(fallback));
-  return fallback;
+  if (!v.is_number()) {
+    Complain(std::string("\"") + key + "\" is not a number; using " + fallback);
+    return false;
+  }
+  out = v.get<double>();
+  if (Within(out, range)) return true;
+  Complain(std::string("\"") + key + "\" " + v.dump() + " is outside " + RangeText(range) + "; using " + fallback);
+  return false;
 }
 
-int TrackJson::Int(const char* key, int fallback) const {
-  if (!Has(key)) return fallback;
-  const auto& v = Value(value_)[key];
-  if (v.is_number_integer()) return v.get<int>();
-  if (v.is_number()) return static_cast<int>(v.get<double>());
-  Complain(std::string("\"") + key + "\" is not a whole number; using " + std::to_string(fallback));
+float TrackJson::Float(const char* key, float fallback, Range range) const {
+  double number = 0;
+  if (!Has(key) || !Number(key, range, number, Text(fallback))) return fallback;
+  return static_cast<float>(number);
+}
+
+int TrackJson::Int(const char* key, int fallback, Range range) const {
+  double number = 0;
+  if (!Has(key) || !Number(key, range, number, Text(fallback))) return fallback;
+  if (number == std::trunc(number)) return static_cast<int>(number);
+  Complain(std::string("\"") + key + "\" is not a whole number; using " + Text(fallback));
   return fallback;
 }
 
@@ -144,13 +167,20 @@ std::vector<engine::Color> TrackJson::Colours(const char* key, std::vector<engin
   return out;
 }
 
-glm::vec3 TrackJson::Vec3(const char* key, glm::vec3 fallback) const {
+glm::vec3 TrackJson::Vec3(const char* key, glm::vec3 fallback, Range range) const {
   if (!Has(key)) return fallback;
   const auto& v = Value(value_)[key];
-  if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number())
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-  Complain(std::string("\"") + key + "\" is not three numbers; using the default");
-  return fallback;
+  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+    Complain(std::string("\"") + key + "\" is not three numbers; using the default");
+    return fallback;
+  }
+  for (const auto& e : v)
+    if (!Within(e.get<double>(), range)) {
+      Complain(std::string("\"") + key + "\" " + v.dump() + " has a number outside " + RangeText(range) +
+               "; using the default");
+      return fallback;
+    }
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
 bool TrackJson::ParseItem(const std::string& name, TypeItems& out) {

@@ -13,6 +13,12 @@
 
 class TrackJson {
  public:
+  // Every number of the level data has one (documented in the README):
+  // a value outside it is refused, with its default in its place.
+  struct Range {
+    double min, max;
+  };
+
   // `where` names the file and place for the log ("old_town.json: T03").
   TrackJson(const void* value, std::string where) : value_(value), where_(std::move(where)) {}
 
@@ -29,14 +35,14 @@ class TrackJson {
   // The named members of the object under `key`.
   std::vector<std::pair<std::string, TrackJson>> Members(const char* key) const;
 
-  float Float(const char* key, float fallback) const;
-  int Int(const char* key, int fallback) const;
+  float Float(const char* key, float fallback, Range range) const;
+  int Int(const char* key, int fallback, Range range) const;
   bool Bool(const char* key, bool fallback) const;
   std::string String(const char* key, const std::string& fallback) const;
   std::vector<std::string> Strings(const char* key) const;
   engine::Color Colour(const char* key, engine::Color fallback) const;
   std::vector<engine::Color> Colours(const char* key, std::vector<engine::Color> fallback) const;
-  glm::vec3 Vec3(const char* key, glm::vec3 fallback) const;
+  glm::vec3 Vec3(const char* key, glm::vec3 fallback, Range range) const;
 
   static bool ParseColour(const std::string& text, engine::Color& out);
   static bool ParseItem(const std::string& name, TypeItems& out);
@@ -44,6 +50,12 @@ class TrackJson {
   static bool ParseTypeFalling(const std::string& name, TypeFalling& out);
 
   void Complain(const std::string& what) const;
+
+ private:
+  // The number under `key` when it is one within `range`; else says why.
+  bool Number(const char* key, Range range, double& out, const std::string& fallback) const;
+
+ public:
 
  private:
   const void* value_;

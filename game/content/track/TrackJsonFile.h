@@ -18,6 +18,9 @@ class TrackJsonFile {
   TrackJson Root() const;
   const std::string& Name() const { return name_; }
 
+  // Deeper nesting refuses the whole file (with a log line naming it).
+  static constexpr int maxDepth = 32;
+
  private:
   struct Document;
   std::unique_ptr<Document> document_;

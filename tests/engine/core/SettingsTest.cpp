@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include <cstdio>
 #include <fstream>
@@ -81,6 +85,70 @@ TEST_F(SettingsTest, UnknownEnvironmentNamesAreOnlyWarned) {
   std::vector<std::string> warnings;
   EXPECT_EQ(Settings::load({"", {"TRAMBLE_TEST_SOURCE_DIR=/x"}, {}}, &warnings), "");
   ASSERT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(SettingsTest, ANulByteInsideANumberIsRefused) {
+  for (const char* line : {"volume = 0.5", "effectsLevel = 1"}) {
+    Settings::restoreDefaults();
+    std::ofstream(file, std::ios::binary) << line << std::string("\0junk\n", 6);
+    EXPECT_NE(Settings::load({file, {}, {}}), "") << line;
+  }
+}
+
+// A settings path that is no regular file: a pipe would block the start for
+// ever, a device would be read without end, a folder was passed over in
+// silence. Each is skipped with the reason.
+TEST_F(SettingsTest, OnlyARegularFileOfBoundedSizeIsRead) {
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* why;
+  };
+  std::string folder = file + ".d", pipe = file + ".fifo", huge = file + ".huge";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  { std::ofstream(huge) << "volume = 0.5\n" << std::string(Settings::maxFileBytes, '#') << "\n"; }
+  const Case cases[] = {{"folder", folder, "it is a folder"},
+                        {"pipe", pipe, "not a regular file"},
+                        {"device", "/dev/zero", "not a regular file"},
+                        {"huge", huge, "larger than 1024 KiB"}};
+  for (const Case& c : cases) {
+    Settings::restoreDefaults();
+    auto loading = std::async(std::launch::async, [&] {
+      std::vector<std::string> warnings;
+      std::string err = Settings::load({c.path, {}, {}}, &warnings);
+      return std::make_pair(err, warnings);
+    });
+    ASSERT_EQ(loading.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.name << " blocked the start";
+    auto [err, warnings] = loading.get();
+    EXPECT_EQ(err, "") << c.name;
+    ASSERT_EQ(warnings.size(), 1u) << c.name;
+    EXPECT_NE(warnings[0].find(c.why), std::string::npos) << c.name << ": " << warnings[0];
+    EXPECT_FLOAT_EQ(Settings::getFloat("volume"), 1) << c.name;
+  }
+  ::rmdir(folder.c_str());
+  std::remove(pipe.c_str());
+  std::remove(huge.c_str());
+}
+
+TEST_F(SettingsTest, ARangeKnownOnlyLaterRefusesTheValueGivenWithTheValidValues) {
+  ASSERT_EQ(Settings::load({"", {}, {"effectsLevel=2"}}), "");
+  std::string err = Settings::narrowRange("effectsLevel", 0, 1, "0 (off) or 1 (on)");
+  EXPECT_NE(err.find("'effectsLevel' = '2' (from --set) must be 0 (off) or 1 (on)"), std::string::npos) << err;
+  for (const auto& e : Settings::all())
+    if (e.name == "effectsLevel") EXPECT_EQ(Settings::rangeText(e), "0 (off) or 1 (on)");
+  Settings::restoreDefaults();
+  EXPECT_EQ(Settings::narrowRange("effectsLevel", 0, 1, "0 (off) or 1 (on)"), "") << "the default is not checked";
+  Settings::narrowRange("effectsLevel", 0, 2, "");
+  for (const auto& e : Settings::all())
+    if (e.name == "effectsLevel") EXPECT_EQ(Settings::rangeText(e), "0 to 2");
+}
+
+TEST_F(SettingsTest, AFurtherCheckRefusesValuesFromEverySource) {
+  Settings::setCheck("linkPost", [](const std::string& v) { return v.rfind("http://", 0) == 0 ? "needs https" : ""; });
+  EXPECT_NE(Settings::load({"", {"TRAMBLE_LINK_POST=http://example.org"}, {}}).find("needs https"), std::string::npos);
+  EXPECT_EQ(Settings::load({"", {}, {"linkPost=https://example.org"}}), "");
+  Settings::setCheck("linkPost", nullptr);
 }
 
 TEST(SettingsNames, EnvironmentNamesSplitCamelCase) {

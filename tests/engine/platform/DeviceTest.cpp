@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DeviceIdentifier.h"
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/LocalDateTime.h"
@@ -127,6 +128,71 @@ TEST(DeviceIdentifierTest, SurvivesTheStoreBeingMovedAside) {
   Platform again(folder.path());
   EXPECT_EQ(again.store().mode(), PreferenceStore::Mode::durable);
   EXPECT_EQ(again.device().deviceUniqueIdentifier(), id);
+}
+
+// What a player does to the data folder by hand; the store must still read.
+struct FileChange {
+  const char* name;
+  void (*apply)(const fs::path& file);
+};
+
+class IdentifierFileChangeTest : public ::testing::TestWithParam<FileChange> {};
+
+TEST_P(IdentifierFileChangeTest, TheStoresCopyRulesAndRestoresTheFile) {
+  engine::testing::TempFolder folder;
+  std::string id = Platform(folder.path()).device().deviceUniqueIdentifier();
+  GetParam().apply(folder / DeviceIdentifier::fileName);
+  engine::LogCapture log;
+  EXPECT_EQ(Platform(folder.path()).device().deviceUniqueIdentifier(), id);
+  EXPECT_TRUE(log.contains("device-id")) << GetParam().name;
+  std::string onFile;
+  std::getline(std::ifstream(folder / DeviceIdentifier::fileName), onFile);
+  EXPECT_EQ(onFile, id);
+  engine::LogCapture quiet;
+  EXPECT_EQ(Platform(folder.path()).device().deviceUniqueIdentifier(), id);
+  EXPECT_TRUE(quiet.lines().empty());
+  for (const auto& line : log.lines()) EXPECT_EQ(line.find(id), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, IdentifierFileChangeTest,
+    ::testing::Values(
+        FileChange{"deleted", [](const fs::path& f) { fs::remove(f); }},
+        FileChange{"emptied", [](const fs::path& f) { std::ofstream(f, std::ios::trunc); }},
+        FileChange{"replaced", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "0123456789abcdef\n"; }},
+        FileChange{"huge", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << std::string(8 << 20, 'a'); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeviceIdentifierTest, AStoreCopiedToANewMachineKeepsTheIdentifierItWasWrittenWith) {
+  engine::testing::TempFolder oldMachine, newMachine;
+  std::string id = Platform(oldMachine.path()).device().deviceUniqueIdentifier();
+  std::string theirs = Platform(newMachine.path()).device().deviceUniqueIdentifier();
+  fs::copy_file(oldMachine / PreferenceStore::fileName, newMachine / PreferenceStore::fileName,
+                fs::copy_options::overwrite_existing);
+  EXPECT_EQ(Platform(newMachine.path()).device().deviceUniqueIdentifier(), id);
+  EXPECT_NE(id, theirs);
+}
+
+TEST(DataFolderLockTest, OneProcessPerFolderAndTheLockGoesWithItsHolder) {
+  engine::testing::TempFolder folder;
+  {
+    DataFolderLock first = DataFolderLock::acquire(folder / "data");
+    EXPECT_TRUE(first.held());
+    DataFolderLock second = DataFolderLock::acquire(folder / "data");
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(second.heldElsewhere());
+    DataFolderLock other = DataFolderLock::acquire(folder / "other");
+    EXPECT_TRUE(other.held());
+  }
+  EXPECT_TRUE(DataFolderLock::acquire(folder / "data").held());
+}
+
+TEST(DataFolderLockTest, AFolderThatCannotHoldTheLockIsNotReportedBusy) {
+  engine::testing::TempFolder folder;
+  std::ofstream(folder / "blocker") << "x";
+  DataFolderLock lock = DataFolderLock::acquire(folder / "blocker" / "data");
+  EXPECT_FALSE(lock.held());
+  EXPECT_FALSE(lock.heldElsewhere());
 }
 
 // --- clock and dates -------------------------------------------------------

@@ -78,8 +78,8 @@ TEST_F(LoadDataGameTest, EverySavedValueComesBackOnTheNextLaunch) {
   Modules::totalSkis = 9999;
   Modules::totalHeadStart = 10;
   Modules::totalScoreBooster = 7;
-  Modules::codeHeroUse = "004";
-  Modules::codeSkisUse = "010";
+  Modules::codeHeroUse = "001";  // the only hero and board with a template
+  Modules::codeSkisUse = "001";
   Modules::levelUpgradeRocket = 1;
   Modules::levelUpgradePower = 2;
   Modules::levelUpgradeMagnet = 3;
@@ -137,8 +137,8 @@ TEST_F(LoadDataGameTest, EverySavedValueComesBackOnTheNextLaunch) {
   EXPECT_EQ(Modules::totalSkis, 9999);
   EXPECT_EQ(Modules::totalHeadStart, 10);
   EXPECT_EQ(Modules::totalScoreBooster, 7);
-  EXPECT_EQ(Modules::codeHeroUse, "004");
-  EXPECT_EQ(Modules::codeSkisUse, "010");
+  EXPECT_EQ(Modules::codeHeroUse, "001");
+  EXPECT_EQ(Modules::codeSkisUse, "001");
   EXPECT_EQ((std::vector<int>{Modules::levelUpgradeRocket, Modules::levelUpgradePower, Modules::levelUpgradeMagnet,
                               Modules::levelUpgradeXPoint, Modules::levelUpgradeCable, Modules::levelUpgradeSkis}),
             (std::vector<int>{1, 2, 3, 4, 5, 10}));
@@ -177,7 +177,10 @@ TEST_F(LoadDataGameTest, AHandEditedPlainValueReadsAsItsDefault) {
   EXPECT_EQ(Modules::totalCoin, 0);
 }
 
-TEST_F(LoadDataGameTest, AStoreCopiedToAnotherDeviceKeepsOnlyThePlainKeys) {
+// The save key comes from the device identifier: a device-id file lost or
+// replaced (a cleaned folder, a store restored or moved to a new machine)
+// must not turn every enciphered value into its default.
+TEST_F(LoadDataGameTest, ADeviceIdFileLostOrReplacedKeepsTheProgress) {
   Launch();
   Launch();
   Modules::totalCoin = 250;
@@ -185,8 +188,13 @@ TEST_F(LoadDataGameTest, AStoreCopiedToAnotherDeviceKeepsOnlyThePlainKeys) {
   Platform::install(nullptr);
   std::ofstream(folder / "device-id", std::ios::trunc) << "ffffffffffffffffffffffffffffffff\n";
   Launch();
-  EXPECT_EQ(Modules::totalCoin, 0);
+  EXPECT_EQ(Modules::totalCoin, 250);
   EXPECT_EQ(Modules::totalUseGame, 3);
+  Platform::install(nullptr);
+  std::filesystem::remove(folder / "device-id");
+  Launch();
+  EXPECT_EQ(Modules::totalCoin, 250);
+  EXPECT_EQ(Modules::totalUseGame, 4);
 }
 
 TEST_F(LoadDataGameTest, ADeviceIdentifierShorterThanFiveKeepsTheBuiltInKey) {
@@ -197,6 +205,54 @@ TEST_F(LoadDataGameTest, ADeviceIdentifierShorterThanFiveKeepsTheBuiltInKey) {
   ModulesSave::SaveCoin();
   Launch();
   EXPECT_EQ(Modules::totalCoin, 75);
+}
+
+// Values that pass the cipher check but are nonsense: only a damaged or
+// hand-made store holds them.
+struct NonsenseCase {
+  const char* key;
+  const char* stored;
+};
+
+class NonsenseValueTest : public SaveStoreFixture, public ::testing::WithParamInterface<NonsenseCase> {};
+
+TEST_P(NonsenseValueTest, ReadsAsItsDefaultWithOneLogLine) {
+  Launch();
+  SaveLoadData::SaveData(GetParam().key, GetParam().stored, true);
+  engine::LogCapture log;
+  Launch();
+  int lines = 0;
+  for (const auto& line : log.lines()) lines += line.find(GetParam().key) != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(Modules::totalCoin, 0);
+  EXPECT_EQ(Modules::totalKey, 10);
+  EXPECT_EQ(Modules::codeHeroUse, "001");
+  EXPECT_EQ(Modules::codeSkisUse, "001");
+  EXPECT_EQ(Modules::levelUpgradeMagnet, 0);
+  EXPECT_EQ(Modules::valueSensitivity, 60);
+  EXPECT_EQ(Modules::pointRunTerrain, 0.f);
+  EXPECT_EQ(Modules::totalWin, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NonsenseValueTest,
+    ::testing::Values(NonsenseCase{"SaveCoin", "-5"}, NonsenseCase{"SaveCoin", "abc"},
+                      NonsenseCase{"SaveCoin", "99999999999999999999"}, NonsenseCase{"SaveKey", "4294967306"},
+                      NonsenseCase{"SaveBodyHero", "777"},
+                      NonsenseCase{"SaveSkisHero", "002"}, NonsenseCase{"SaveBodyHero", "x"},
+                      NonsenseCase{"SaveLevelMagnet", "11"}, NonsenseCase{"SaveSensitivity", "1000"},
+                      NonsenseCase{"SavePointRunTerrain", "1e9"}, NonsenseCase{"SaveBonusWinFirst", "0;-3;0"},
+                      NonsenseCase{"SaveBonusWinFirst", "1;2"}));
+
+TEST_F(LoadDataGameTest, TheLargestSaneValuesReadBackWhole) {
+  Launch();
+  SaveLoadData::SaveData("SaveCoin", "2147483647", true);
+  SaveLoadData::SaveData("SaveScore", "5000000000", true);
+  SaveLoadData::SaveData("SaveLevelMagnet", "10", true);
+  Launch();
+  EXPECT_EQ(Modules::totalCoin, 2147483647);
+  EXPECT_EQ(Modules::totalScore, 5e9f);
+  EXPECT_EQ(Modules::levelUpgradeMagnet, 10);
 }
 
 struct ThousandthsCase {

@@ -114,6 +114,32 @@ TEST_F(MainScene, AFreshPlayerSeesTheSwipeLeftHintWithItsArrowOnTheFirstRun) {
   EXPECT_FALSE(iconPicture->isEnabled());
 }
 
+// The swipe a hint asks for starts where the player looks: on the hint. None
+// of it may catch the pointer, or the tutorial waits for ever.
+TEST_F(MainScene, ASwipeThatStartsOnTheHintIsTheSwipeItAsksFor) {
+  TrackGame::StartWithLoading(kSeed);
+  ASSERT_TRUE(TrackGame::RunUntilPlay());
+  ASSERT_TRUE(RunUntil([] { return Modules::panelGameGuide && Modules::panelGameGuide->activeInHierarchy(); }, 600));
+  auto* text = GuidePart("TextGuide")->getComponent<engine::Text>();
+  ASSERT_EQ(text->text, AllLanguages::playSwipeLeft[Modules::indexLanguage]);
+
+  auto swipeFrom = [](const char* part, float dx) {
+    const ScreenBox box = OnScreen(GuidePart(part));
+    const glm::vec2 from = (box.min + box.max) * 0.5f;
+    engine::Input::pushPointerDown(from.x, from.y);
+    Frames(1);
+    engine::Input::pushPointerMove(from.x + dx, from.y);
+    Frames(1);
+    engine::Input::pushPointerUp(from.x + dx, from.y);
+  };
+  swipeFrom("ArrowGuide", -150);
+  EXPECT_TRUE(RunUntil([&] { return text->text == AllLanguages::playSwipeRight[Modules::indexLanguage]; }, 300))
+      << "a swipe left from the arrow is taken";
+  swipeFrom("GuideBand", 150);
+  EXPECT_TRUE(RunUntil([&] { return text->text == AllLanguages::playSwipeUp[Modules::indexLanguage]; }, 300))
+      << "a swipe right from the hint's band is taken";
+}
+
 // Every language has its own words for each hint the guide shows.
 TEST(MainSceneTexts, EveryHintIsWrittenInEveryLanguage) {
   for (const LanguageText* hint : {&AllLanguages::playSwipeLeft, &AllLanguages::playSwipeRight, &AllLanguages::playSwipeUp,
