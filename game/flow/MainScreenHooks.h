@@ -14,7 +14,6 @@ namespace MainScreenHooks {
 inline engine::Hook<void()> showMissionDialogs{"MissionsController.StartShowMessage"};
 inline engine::Hook<void()> createButtonItemBuys{"PageMainGame.CreateButtonItemBuys"};
 inline engine::Hook<void()> checkAvatarEnemy{"PageMainGame.CheckAvatarEnemy"};
-inline engine::Hook<void(HeroController&)> attachSkis{"SkisController.AttachSkis"};
 inline engine::Hook<void()> pauseGame{"PageMainGame.ButtonPauseGameClick"};
 
 // The pages and dialogs the menu opens that other parts build.

@@ -29,7 +29,8 @@ void MessageBuyKeys::ButtonApply() {
   // The answer may come after the dialog has gone.
   engine::Ref<MessageBuyKeys> self = this;
   BridgeHooks::ShowVideo("apply", [self](bool watched) {
-    if (!self) return;
+    // An answer after the dialog has closed or the run has ended grants nothing.
+    if (!self || !self->gameObject().activeInHierarchy() || Modules::statusGame != StatusGame::over) return;
     if (!watched) {
       BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
       return;

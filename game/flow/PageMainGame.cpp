@@ -15,7 +15,9 @@
 #include "game/flow/SwipeSensitivity.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
+#include "game/hero/SceneUtil.h"
 #include "game/hero/ShadowFixed.h"
+#include "game/hero/SkisController.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/track/EnemyController.h"
@@ -327,13 +329,13 @@ void PageMainGame::CreateCharacters() {
     engine::Destroy(old);
     Modules::mainCharacter.reset();
   }
-  engine::GameObject* templ = nullptr;
-  for (const ObjectRef& h : Modules::listHeroUse)
-    if (h)
-      if (auto* c = h->getComponent<HeroController>(); c && c->idHero == Modules::codeHeroUse) {
-        templ = h.get();
-        break;
-      }
+  engine::GameObject* templ = HeroTemplate(Modules::codeHeroUse);
+  if (!templ && Modules::codeHeroUse != "001") {
+    // A stale code (a hero no longer offered) must not leave the menu empty.
+    engine::log("no hero \"" + Modules::codeHeroUse + "\": showing hero 001");
+    Modules::codeHeroUse = "001";
+    templ = HeroTemplate(Modules::codeHeroUse);
+  }
   engine::Transform* parent = Modules::containMainGame ? &Modules::containMainGame->transform() : nullptr;
   if (templ) {
     engine::GameObject* hero = engine::Instantiate(*templ, parent);
@@ -341,9 +343,35 @@ void PageMainGame::CreateCharacters() {
     hero->transform().setPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
     auto* controller = hero->getComponent<HeroController>();
     controller->CallAniMenu(controller->aniActionMenu, 1, true);
-    MainScreenHooks::attachSkis(*controller);
+    AttachSkis(*controller);
   }
   CreateEnemyLeft(parent);
+}
+
+// The board he has chosen, shown under his arm on the menu.
+void PageMainGame::AttachSkis(HeroController& hero) {
+  auto find = [](const std::string& code) -> engine::GameObject* {
+    for (const ObjectRef& b : Modules::listSkisUse)
+      if (b)
+        if (auto* s = b->getComponent<SkisController>(); s && s->idSkis == code) return b.get();
+    return nullptr;
+  };
+  engine::GameObject* board = find(Modules::codeSkisUse);
+  if (!board && Modules::codeSkisUse != "001") {
+    engine::log("no hoverboard \"" + Modules::codeSkisUse + "\": using hoverboard 001");
+    Modules::codeSkisUse = "001";
+    board = find(Modules::codeSkisUse);
+  }
+  if (!board) return;
+  hero.mySkis = board;
+  SceneUtil::SetModelUseItem(&hero.transform(), hero.codeBody, board, "Skis", true);
+}
+
+engine::GameObject* PageMainGame::HeroTemplate(const std::string& code) {
+  for (const ObjectRef& h : Modules::listHeroUse)
+    if (h)
+      if (auto* c = h->getComponent<HeroController>(); c && c->idHero == code) return h.get();
+  return nullptr;
 }
 
 void PageMainGame::CreateEnemyLeft(engine::Transform* parent) {

@@ -126,6 +126,8 @@ class PageMainGame : public engine::Component {
   HeroController* Hero() const;
   EnemyController* Chaser() const;
   void CreateCharacters();
+  static engine::GameObject* HeroTemplate(const std::string& code);
+  static void AttachSkis(HeroController& hero);
   void CreateEnemyLeft(engine::Transform* parent);
   void SetupCharacterStart();
   void SetupCharacterPlay();

@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/content/screens/IconSprites.h"
 #include "game/content/screens/KeyboardFocus.h"
+#include "game/content/screens/PressBounce.h"
 #include "game/content/screens/RoundedPanel.h"
+#include "game/content/screens/ShapeCanvas.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/screens/ScreenSprites.h"
 #include "game/progression/EffectUpScore.h"
@@ -66,14 +68,22 @@ ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   ScreenKit::IconImage("Icon", &coins->transform(), {{0, 0.5f}, {48, 48}, {0, 0}}, Icon::Coin);
   page.textHighCoin = countUp("TextHighCoin", &coins->transform(), {{0, 0.5f}, {200, 56}, {56, 0}}, 44);
   page.textHighCoin->alignment = TextAnchor::MiddleLeft;
+  page.textHighCoin->display = true;
+  ScreenKit::Outline(*page.textHighCoin, 2);
 
   page.textBestScore = ScreenKit::Label("TextBestScore", c, {{0.5f, 1}, {400, 36}, {0, -352}}, 26, kSoft);
-  page.fbScore = ScreenKit::Label("FbScore", c, {{0.5f, 1}, {400, 50}, {0, -390}}, 40, kWhite);
+  page.fbScore = ScreenKit::Title("FbScore", c, {{0.5f, 1}, {400, 50}, {0, -390}}, 40, kWhite);
 
   engine::Button* twice = ScreenKit::Button("DoubleCoin", c, {{0.5f, 1}, {300, 64}, {0, -486}}, page.colorBlinkCoinA, "", 28);
   twice->onClick.addMethod(&page, "DoubleCoins");
   page.doubleCoin = twice;
+  // Its colours blink between two paints; a white rounded face takes either.
+  ShapeCanvas face(300, 64);
+  face.FillGradient(ShapeCanvas::Box({0, 0}, {2.2f, 0.92f}, 0.5f), Color{1, 1, 1, 1}, Color{0.82f, 0.82f, 0.86f, 1});
+  twice->gameObject().getComponent<engine::Image>()->sprite = *face.ToSprite();
+  twice->gameObject().addComponent<PressBounce>();
   page.textDoubleCoin = ScreenKit::Caption(*twice);
+  page.textDoubleCoin->display = true;
   page.textDoubleCoin->color = page.colorBlinkTextA;
 
   Icon playIcon = Icon::Play, homeIcon = Icon::Home, shopIcon = Icon::Shop;

@@ -19,6 +19,10 @@
 #include "game/localisation/LanguageTextComponent.h"
 #include "game/progression/ModulesSave.h"
 #include "game/state/Modules.h"
+#include "game/flow/MessageBuyKeys.h"
+#include "game/hero/HeroController.h"
+#include "game/progression/BridgeHooks.h"
+#include <functional>
 
 using engine::platform::SystemLanguage;
 namespace {
@@ -262,4 +266,47 @@ TEST_F(MenuScenario, AChineseDeviceGetsTheChineseWidgetTextsWithTheirFullerForms
     EXPECT_EQ(text->text, c.expected == Language::Chinese ? "取消" : "CANCEL\nNOW");
   }
   LanguageManager::isLoad = false;
+}
+
+TEST_F(MenuScenario, AStaleHeroOrBoardCodeFallsBackToTheFirstSoTheMenuAlwaysHasAHero) {
+  Launch();
+  Modules::codeHeroUse = "999";
+  Modules::codeSkisUse = "999";
+  ASSERT_TRUE(StartRun());
+  Key(kEscape);
+  Tap(ShownIn("mesPauseGame", "Panel/ButtonHome"));
+  ASSERT_NE(Modules::mainCharacter.get(), nullptr);
+  EXPECT_EQ(Modules::mainCharacter->getComponent<HeroController>()->idHero, "001");
+  EXPECT_EQ(Modules::codeHeroUse, "001");
+  std::function<bool(const engine::Transform&)> carries = [&](const engine::Transform& t) {
+    for (const engine::Transform* c : t.children())
+      if (c->gameObject().name() == "Skis" || carries(*c)) return true;
+    return false;
+  };
+  EXPECT_TRUE(carries(Modules::mainCharacter->transform())) << "with the first board under his arm";
+}
+
+TEST_F(MenuScenario, AVideoAnswerAfterTheBuyKeysDialogHasClosedRevivesNobody) {
+  Launch();
+  std::function<void(bool)> pending;
+  BridgeHooks::video.fill([&](const std::string&, const std::function<void(bool)>& done) {
+    pending = done;
+    return true;
+  });
+  ASSERT_TRUE(StartRun());
+  // The run as a crash with too few keys leaves it.
+  Modules::statusGame = StatusGame::over;
+  engine::GameObject* dialog = Modules::mesNotEnoughKey.get();
+  dialog->setActive(true);
+  dialog->getComponent<MessageBuyKeys>()->StartShowMessage();
+  Tap(ShownIn("mesNotEnoughKey", "Panel/ButtonApply"));
+  ASSERT_TRUE(pending);
+  Tap(ShownIn("mesNotEnoughKey", "Panel/ButtonCancel"));
+  ASSERT_NE(Modules::statusGame, StatusGame::play);
+  const int revives = Modules::timeSaveMe;
+  pending(true);
+  Frames(10);
+  EXPECT_NE(Modules::statusGame, StatusGame::play) << "the game is over; the late answer changes nothing";
+  EXPECT_EQ(Modules::timeSaveMe, revives);
+  BridgeHooks::video.clear();
 }
