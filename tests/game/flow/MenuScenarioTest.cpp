@@ -310,3 +310,17 @@ TEST_F(MenuScenario, AVideoAnswerAfterTheBuyKeysDialogHasClosedRevivesNobody) {
   EXPECT_EQ(Modules::timeSaveMe, revives);
   BridgeHooks::video.clear();
 }
+
+TEST_F(MenuScenario, TheWindowLosingFocusDuringARunPausesIt) {
+  Launch();
+  engine::InputEvent lost;
+  lost.type = engine::InputEvent::Type::FocusLost;
+  engine::Input::push(lost);
+  Frames(2);
+  EXPECT_EQ(Shown("mesPauseGame"), nullptr) << "nothing to pause on the menu";
+  ASSERT_TRUE(StartRun());
+  engine::Input::push(lost);
+  Frames(2);
+  EXPECT_NE(Shown("mesPauseGame"), nullptr);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+}
