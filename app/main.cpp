@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::setLogQuiet(opt.quiet);
+  engine::setLogVerbose(opt.verbose);
   nameWindowsForTheDesktop();
 
   defineAllSettings();

@@ -9,6 +9,7 @@
 #include "engine/render/GamepadSource.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/RenderLog.h"
+#include "engine/render/WindowFit.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,16 @@ struct Window::Impl {
     if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // The frame (title bar, borders) is known only once the window is up:
+  // shrink it so frame and all fit, and centre it in the usable area.
+  void fitFrame(glm::ivec2 shape, const SDL_Rect& usable) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    const glm::ivec2 size = WindowFit::Largest(shape, {usable.w - left - right, usable.h - top - bottom});
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, usable.x + (usable.w - size.x) / 2, usable.y + top + (usable.h - top - bottom - size.y) / 2);
+  }
+
   bool tryContext(const WindowOptions& options, const ContextChoice& choice) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, choice.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, choice.major);
@@ -100,10 +111,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     return nullptr;
   }
   impl->ownsVideo = true;
+  WindowOptions chosen = options;
+  SDL_Rect usable{};
+  const bool knowsArea = options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  if (knowsArea) chosen.size = WindowFit::Largest(options.size, {usable.w, usable.h});
   bool ok = false;
   for (int i = 0; i < 2 && !ok; ++i)
-    ok = impl->tryContext(options, kContexts[options.desktopGlFirst ? 1 - i : i]);
+    ok = impl->tryContext(chosen, kContexts[options.desktopGlFirst ? 1 - i : i]);
   if (!ok) return nullptr;
+  if (knowsArea) impl->fitFrame(options.size, usable);
   impl->fullscreen = options.fullscreen;
   impl->pads = std::make_unique<GamepadSource>();
   detail::renderLog(std::string("window: ") + impl->backend->description());

@@ -140,6 +140,8 @@ void BuildRunOverlay(GameObject& play, PageMainGame& page) {
 
   engine::Text* coins = counterPill("Coins", p, {{1, 1}, {170, 42}, {-16, -70}}, Icon::Coin, nullptr);
   if (Modules::textCoinPlay) Modules::textCoinPlay->gameObject().setActive(false);
+  // The plain coin picture beside the plain counter goes with it.
+  if (engine::Transform* plainCoin = p->find("iconCoinPlay")) plainCoin->gameObject().setActive(false);
   Modules::textCoinPlay = coins;
   if (Modules::textHighScore) ScreenKit::Outline(*Modules::textHighScore, 2);
 }
