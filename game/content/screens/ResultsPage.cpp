@@ -79,7 +79,7 @@ ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   page.doubleCoin = twice;
   // Its colours blink between two paints; a white rounded face takes either.
   ShapeCanvas face(300, 64);
-  face.FillGradient(ShapeCanvas::Box({0, 0}, {2.2f, 0.92f}, 0.5f), Color{1, 1, 1, 1}, Color{0.82f, 0.82f, 0.86f, 1});
+  face.FillGradient(ShapeCanvas::Box({0, 0}, {4.6f, 0.92f}, 0.5f), Color{1, 1, 1, 1}, Color{0.82f, 0.82f, 0.86f, 1});
   twice->gameObject().getComponent<engine::Image>()->sprite = *face.ToSprite();
   twice->gameObject().addComponent<PressBounce>();
   page.textDoubleCoin = ScreenKit::Caption(*twice);
