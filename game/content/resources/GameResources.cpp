@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/content/screens/IconSprites.h"
+#include "game/content/screens/ItemIcons.h"
 #include "game/content/sounds/SoundBank.h"
 #include "game/state/ListResourcesGame.h"
 
@@ -30,6 +31,7 @@ void FillGameResources(ListResourcesGame& r) {
     }
     return it->second;
   };
+  r.listIconItem = ItemIcons::ListIconItem();
   r.audioBackgrond = clip("audioBackgrond");
   r.audioRoadBonus = clip("audioRoadBonus");
   r.audioButton = clip("audioButton");

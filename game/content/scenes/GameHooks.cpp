@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "game/content/screens/RunItemPanels.h"
+#include "game/flow/ButtonItemBuy.h"
 #include "game/flow/MainScreenHooks.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/flow/PageMainGame.h"
@@ -66,6 +68,15 @@ void installRun() {
 // the score service's country table.
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
 
+// The run's item buttons: made at the start of each run, known by their code.
+void installItemButtons() {
+  MainScreenHooks::createButtonItemBuys.fill(&CreateButtonItemBuys);
+  LifecycleHooks::itemButtonCode.fill([](const engine::GameObject& button) -> std::string {
+    const auto* item = button.getComponent<ButtonItemBuy>();
+    return item ? item->codeItem : std::string();
+  });
+}
+
 // Until the host bridge exists its toast is the game's own, and quitting
 // ends the application directly.
 void installBridge() {
@@ -92,5 +103,6 @@ void InstallGameHooks() {
   installRun();
   installOnline();
   installBridge();
+  installItemButtons();
   installMainScreen();
 }
