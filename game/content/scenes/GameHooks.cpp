@@ -9,7 +9,9 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/hero/HeroController.h"
+#include "game/hero/SkisController.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
@@ -38,6 +40,7 @@ std::optional<LifecycleHooks::Resume> trackResumePoint() {
 void installSaveStore() {
   LifecycleHooks::saveKey.fill(&ModulesSave::SaveKey);
   LifecycleHooks::saveCoin.fill(&ModulesSave::SaveCoin);
+  LifecycleHooks::saveScore.fill(&ModulesSave::SaveScore);
   LifecycleHooks::saveResumePoint.fill([] {
     ModulesSave::SaveIndexTypeTerrain();
     ModulesSave::SaveIndexRunTerrain();
