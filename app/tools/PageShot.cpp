@@ -4,12 +4,12 @@
 //   tramble_pageshot PAGE --screenshot out.png [--frames N] [other options]
 // PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards, results, stella, runubis.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/WindowRun.h"
-#include "engine/render/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
@@ -121,18 +122,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::platform::Platform::install(engine::platform::Platform::fromSettings());
-  // The window (and its GL context) first, as the game opens it.
-  auto window = OpenGameWindow(true);
-  if (!window) {
-    std::fprintf(stderr, "tramble_pageshot: no window for the screenshot\n");
-    return 3;
-  }
   engine::Random::seed(opt.seedGiven ? opt.seed : 20261223);
   engine::Audio::open(engine::AudioBackend::Silent);
   RegisterGameScenes();
   engine::SceneManager::loadScene(scenes::Loading);
   engine::Loop::addSystem(engine::Stage::Animation, "PageShot", &step);
   if (opt.frames <= 0) opt.frames = 400;
+  std::unique_ptr<engine::Window> window = OpenGameWindow(true);
+  if (!window) {
+    std::fprintf(stderr, "tramble_pageshot: no window for the screenshot (no display and no offscreen driver)\n");
+    return 3;
+  }
   const int code = RunScreenshot(*window, opt);
   CloseGameWindow(window);
   engine::Loop::removeSystem("PageShot");
