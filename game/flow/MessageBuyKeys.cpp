@@ -30,7 +30,8 @@ void MessageBuyKeys::ButtonApply() {
   // player gave up) a late success revives nobody.
   engine::Ref<MessageBuyKeys> self = this;
   BridgeHooks::ShowVideo("apply", gameObject(), [self](bool watched) {
-    if (!self) return;
+    // An answer after the dialog has closed or the run has ended grants nothing.
+    if (!self || !self->gameObject().activeInHierarchy() || Modules::statusGame != StatusGame::over) return;
     if (!watched) {
       BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
       return;

@@ -1,5 +1,6 @@
 #include "game/content/scenes/GameHooks.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "game/bridge/AdShow.h"
 #include "game/bridge/AdvertisingSystem.h"
@@ -7,6 +8,7 @@
 #include "game/content/screens/RunItemPanels.h"
 #include "game/flow/ButtonItemBuy.h"
 #include "game/flow/MainScreenHooks.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
@@ -19,6 +21,7 @@
 #include "game/race/NetworkMagnager.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/progression/ModulesSave.h"
+#include "game/progression/PageMoves.h"
 #include "game/progression/PageShopItems.h"
 #include "game/progression/SaveDataLoader.h"
 #include "game/state/LifecycleHooks.h"
@@ -73,17 +76,6 @@ void installRun() {
   });
 }
 
-// The chosen hoverboard is the one the hero calls up; an unknown choice
-// keeps the board he was built with.
-void attachChosenSkis(HeroController& h) {
-  for (const ObjectRef& board : Modules::listSkisUse)
-    if (board)
-      if (auto* skis = board->getComponent<SkisController>(); skis && skis->idSkis == Modules::codeSkisUse) {
-        h.mySkis = board;
-        return;
-      }
-}
-
 // The save load's first language choice maps the device language through
 // the score service's country table.
 void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
@@ -106,7 +98,6 @@ void installRace() {
     if (NetworkMagnager* race = NetworkMagnager::Current()) race->CancelRoom();
   });
 }
-
 
 // The advertising moments and rewarded videos go to the host application;
 // where no host shows a toast, the game's own does.
@@ -138,14 +129,33 @@ void installBridge() {
   });
 }
 
+void installMainScreen() {
+  MainScreenHooks::adPause.fill(&AdShow::AdPause);
+  MainScreenHooks::adQuit.fill(&AdShow::AdQuit);
+  MainScreenHooks::testVideo.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
+    return BridgeHooks::testVideo(parameter, done);
+  });
+  MainScreenHooks::openShopPage.fill([] { PageMoves::Open(Modules::containMainGame, Modules::containShopItem); });
+  MainScreenHooks::openHeroPage.fill([] { PageMoves::Open(Modules::containMainGame, Modules::containHeroConstruct); });
+  RunUpHooks::showMissionsChallenge.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->ShowMissionsChallenge();
+  });
+  MainScreenHooks::pauseGame.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->ButtonPauseGameClick();
+  });
+  RunUpHooks::buttonStopRecord.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->ButtonStopRecord();
+  });
+}
+
 }  // namespace
 
 void InstallGameHooks() {
-  MainScreenHooks::attachSkis.fill(&attachChosenSkis);
   installSaveStore();
   installRun();
   installOnline();
   installBridge();
   installItemButtons();
   installRace();
+  installMainScreen();
 }
