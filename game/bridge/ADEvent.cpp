@@ -25,6 +25,11 @@ void ADEvent::created() {
   });
 }
 
+void ADEvent::enabled() {
+  if (gameObject().isTemplate()) return;
+  if (AdAndroidMessage* receiver = AdAndroidMessage::Instance()) Apply(receiver->Description());
+}
+
 std::string ADEvent::MailPrefix() const { return "客服邮箱:"; }
 
 void ADEvent::Apply(const ChannelObj& channel) {

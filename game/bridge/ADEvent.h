@@ -28,6 +28,8 @@ class ADEvent : public engine::Component {
 
  protected:
   void created() override;
+  // A row on a dialog that opens later shows what the host said meanwhile.
+  void enabled() override;
   // "客服邮箱:" for this row; language-dependent in AdShowView.
   virtual std::string MailPrefix() const;
 };
