@@ -131,3 +131,16 @@ TEST_F(FreeKeyWait, StartsAgainAfterAWatchedVideo) {
 }
 
 }  // namespace
+
+namespace {
+// The hoverboard offer has no wait: from the first launch on it offers its
+// video, and its bar never moves while it is open.
+TEST_F(FreeKeyWait, TheHoverboardOfferNeverWaits) {
+  ASSERT_NE(Open(kBoard), nullptr);
+  EXPECT_EQ(Fill(kBoard), 1);
+  EXPECT_EQ(TextOf(ShownIn(kBoard.box, "Panel/textStatus")), AllLanguages::menuClickView[Modules::indexLanguage]);
+  clock->advance(-3600);
+  Frames(70);
+  EXPECT_EQ(Fill(kBoard), 1);
+}
+}  // namespace
