@@ -25,9 +25,15 @@ void ADEvent::created() {
   });
 }
 
-void ADEvent::enabled() {
-  if (gameObject().isTemplate()) return;
-  if (AdAndroidMessage* receiver = AdAndroidMessage::Instance()) Apply(receiver->Description());
+void ADEvent::frame() {
+  AdAndroidMessage* receiver = AdAndroidMessage::Instance();
+  if (!receiver) return;
+  // The mail's prefix may follow the language shown.
+  const bool chinese = AdShow::ChineseShown();
+  if (receiver->DescriptionsHeard() == seen_ && chinese == seenChinese_) return;
+  seen_ = receiver->DescriptionsHeard();
+  seenChinese_ = chinese;
+  Apply(receiver->Description());
 }
 
 std::string ADEvent::MailPrefix() const { return "客服邮箱:"; }

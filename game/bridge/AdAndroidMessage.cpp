@@ -116,6 +116,7 @@ void AdAndroidMessage::callChannel(const std::string& info) {
       ysclBtn = read.ysclBtn;
       showMail = read.showMail;
       showAdIcon = read.showAdIcon;
+      ++descriptionsHeard_;
     }
   } else {
     engine::log("使用默认参数");
