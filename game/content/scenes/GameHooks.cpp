@@ -5,7 +5,9 @@
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
 #include "game/hero/HeroController.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/online/GetCountryPlayer.h"
+#include "game/online/LoadListEnemy.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
 #include "game/progression/SaveDataLoader.h"
@@ -61,7 +63,15 @@ void installRun() {
 
 // The save load's first language choice maps the device language through
 // the score service's country table.
-void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
+// The rival panel at run start waits for the rivals fetched on
+// "ListResources" at the run reset.
+void installOnline() {
+  SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode);
+  MainScreenHooks::checkAvatarEnemy.fill([] {
+    engine::GameObject* holder = Modules::listResources.get();
+    if (auto* rivals = holder ? holder->getComponent<LoadListEnemy>() : nullptr) rivals->StartRivalPanel();
+  });
+}
 
 // Until the host bridge exists its toast is the game's own.
 void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }

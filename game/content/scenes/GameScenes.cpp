@@ -22,6 +22,7 @@
 #include "game/effects/TextLoading.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
+#include "game/online/LoadListEnemy.h"
 #include "game/progression/LoadDataGame.h"
 #include "game/state/GameLayers.h"
 #include "game/state/ListResourcesGame.h"
@@ -216,6 +217,7 @@ void BuildMainGameScene(const TrackData* track) {
   // Filled while inactive, so its creation step sees the full lists.
   GameObject* holder = make("ListResources", nullptr, false);
   FillGameResources(*holder->addComponent<ListResourcesGame>());
+  holder->addComponent<LoadListEnemy>();
   holder->setActive(true);
   Modules::listResources = holder;
   make("CountryPlayer")->addComponent<GetCountryPlayer>();
