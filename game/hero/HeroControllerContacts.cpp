@@ -307,6 +307,8 @@ void HeroController::Collect(TypeItems type, float pointX) {
   switch (type) {
     case TypeItems::coin: ItemRewards::AddCoin(); return;
     case TypeItems::key: ItemRewards::AddKey(); return;
+    case TypeItems::missions: RunUpHooks::collectMission(); return;
+    case TypeItems::challenge: RunUpHooks::collectLetter(valueChallenge, indexChallenge); return;
     default: RunUpHooks::runFunctionItem(*this, type, pointX, false);
   }
 }

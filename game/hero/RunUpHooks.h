@@ -2,6 +2,7 @@
 // What the hero reaches above the run library or in parts not built yet: the
 // power-ups, the opponent race, the main screen's dialogs and panels, the
 // advertising bridge. Filled where the main scene is built (GameHooks).
+#include <string>
 #include <string_view>
 
 #include "engine/core/Hook.h"
@@ -28,6 +29,9 @@ inline engine::Hook<void(bool checkFall)> removeCableItem{"HeroController.Remove
 // nothing holds a flight up.
 inline engine::Hook<bool(std::string_view codeItem)> hasItemPanel{"PanelShowUseItem.codeItemNow"};
 
+// Mission and challenge tokens: counted by the missions above the run.
+inline engine::Hook<void()> collectMission{"MissionsChallenge.CollectMission"};
+inline engine::Hook<void(const std::string& letter, int index)> collectLetter{"MissionsChallenge.CollectLetter"};
 // The opponent race.
 inline engine::Hook<void()> resetRoom{"NetworkMagnager.ResetRoom"};
 inline engine::Hook<void()> cancelRoom{"NetworkMagnager.CancelRoom"};

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/content/sounds/SoundBank.h"
+#include "game/content/track/OfferTokens.h"
 #include "game/state/ListResourcesGame.h"
 
 namespace {
@@ -50,6 +51,8 @@ void FillGameResources(ListResourcesGame& r) {
   r.audioPoStart = clip("audioPoStart");
   r.audioPoNear = clip("audioPoNear");
   r.audioPoFar = clip("audioPoFar");
+
+  OfferTokens::Fill(r);
 
   engine::GameObject* players = engine::GameObject::create("AudioPlayers", &r.transform());
   r.audioSource.clear();

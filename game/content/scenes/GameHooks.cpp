@@ -1,12 +1,18 @@
 #include "game/content/scenes/GameHooks.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
 #include "game/hero/HeroController.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/flow/MainScreenHooks.h"
 #include "game/online/GetCountryPlayer.h"
+#include "game/missions/ChallengeController.h"
+#include "game/missions/MissionsChallenge.h"
+#include "game/missions/MissionsController.h"
+#include "game/missions/MissionsUpHooks.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
@@ -73,6 +79,25 @@ void installOnline() {
   });
 }
 
+// The day's mission and challenge: refreshed (and asked for) at every return
+// to the menu, parsed at every run reset, counted as the hero picks tokens up.
+void installMissions() {
+  LifecycleHooks::resetMissions.fill(&MissionsChallenge::ResetMissions);
+  LifecycleHooks::resetChallenge.fill(&MissionsChallenge::ResetChallenge);
+  RunUpHooks::collectMission.fill(&MissionsChallenge::CollectMission);
+  RunUpHooks::collectLetter.fill(&MissionsChallenge::CollectLetter);
+  RunUpHooks::showMissionsChallenge.fill(&MissionsChallenge::ShowMissionsChallenge);
+  MainScreenHooks::showMissionDialogs.fill([] {
+    if (MissionsController* missions = MissionsController::current.get()) missions->StartShowMessage(false);
+    if (ChallengeController* challenge = ChallengeController::current.get()) challenge->StartShowMessage(false);
+  });
+  MissionsUpHooks::reCreateButtonItemBuys.fill([] {
+    if (engine::GameObject* buttons = Modules::containButtonBuy.get())
+      for (engine::Transform* child : buttons->transform().children()) engine::Destroy(&child->gameObject());
+    MainScreenHooks::createButtonItemBuys();
+  });
+}
+
 // Until the host bridge exists its toast is the game's own.
 void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 
@@ -82,5 +107,6 @@ void InstallGameHooks() {
   installSaveStore();
   installRun();
   installOnline();
+  installMissions();
   installBridge();
 }

@@ -12,6 +12,7 @@
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/GameGuidePanel.h"
+#include "game/content/screens/OfferPanels.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/scenes/MainScreen.h"
@@ -21,6 +22,8 @@
 #include "game/effects/ChangeHeightFog.h"
 #include "game/effects/TextLoading.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/missions/ChallengeController.h"
+#include "game/missions/MissionsController.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/progression/LoadDataGame.h"
@@ -143,6 +146,9 @@ void buildOverlay(SceneRefs& refs) {
   Modules::panelMissions = make("panelMissions", p, false);
   Modules::panelChallenge = make("panelChallenge", p, false);
   Modules::panelBonus = make("panelBonus", c, false);
+  OfferPanels::Mission(*Modules::panelMissions);
+  OfferPanels::Challenge(*Modules::panelChallenge);
+  OfferPanels::Bonus(*Modules::panelBonus);
   Modules::panelCrackGlass = make("panelCrackGlass", c, false);
   Modules::panelBGEffectBonus = make("panelBGEffectBonus", c, false);
   Modules::panelTextEffectBonus = make("panelTextEffectBonus", c, false);
@@ -221,6 +227,9 @@ void BuildMainGameScene(const TrackData* track) {
   holder->setActive(true);
   Modules::listResources = holder;
   make("CountryPlayer")->addComponent<GetCountryPlayer>();
+  GameObject* offers = make("OfferDialogs");
+  offers->addComponent<MissionsController>();
+  offers->addComponent<ChallengeController>();
 }
 
 void RegisterGameScenes() {
