@@ -23,7 +23,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/scenes/SceneRefs.h"
+#include "game/content/track/TrackReading.h"
+#include "game/hero/HeroController.h"
+#include "game/missions/OfferController.h"
 #include "game/online/RecordPost.h"
+#include "game/progression/SaveLoadData.h"
+#include "game/track/ItemInformation.h"
+#include "game/track/TerrainController.h"
 #include "game/online/ScoreRows.h"
 #include "game/state/Modules.h"
 
@@ -209,6 +215,92 @@ TEST_F(OnlineRun, ServiceDownPlaysOffline) {
   EXPECT_TRUE(Modules::fbHighScore.empty());
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
   EXPECT_TRUE(log.contains("score service: no answer"));
+}
+
+// Tokens of `type` showing on the placed track, with their models made.
+void FindTokens(engine::Transform& at, TypeItems type, std::vector<ItemInformation*>& found) {
+  if (!at.gameObject().activeSelf()) return;
+  if (auto* item = at.gameObject().getComponent<ItemInformation>(); item && item->typeItem == type && item->meshShow)
+    found.push_back(item);
+  for (engine::Transform* child : at.children()) FindTokens(*child, type, found);
+}
+
+std::vector<ItemInformation*> TokensOnTrack(TypeItems type) {
+  std::vector<ItemInformation*> found;
+  if (TerrainController* track = TrackGame::Track())
+    for (const auto& segment : track->listShowTerrain)
+      if (segment) FindTokens(segment->transform(), type, found);
+  return found;
+}
+
+TEST_F(OnlineRun, TheDaysMissionAndChallengeAreTakenAndLaidOnTheTrack) {
+  ServiceProcess service;
+  ASSERT_TRUE(service.ok());
+  StartGame([&] { service.pointGameAtIt(); });
+  ASSERT_TRUE(RunUntil([] { return !Modules::dataMissionsUse.empty() && !Modules::dataChallengeUse.empty(); }, 60 * 10))
+      << "the first offers of a launch are taken without asking";
+  engine::platform::WebForm mission, challenge;
+  mission.add("table", "MissionsQeld").add("day", OfferController::LocalDay());
+  challenge.add("table", "ChallengeQeld").add("day", OfferController::LocalDay());
+  EXPECT_EQ(Modules::dataMissionsUse, PostNow(service.link("linkGetMissions"), mission));
+  EXPECT_EQ(Modules::dataChallengeUse, PostNow(service.link("linkGetChallenge"), challenge));
+  EXPECT_EQ(SaveLoadData::LoadData("SaveDataMissions", true), Modules::dataMissionsUse) << "and stored";
+  EXPECT_GE(Modules::totalItemMissions, 1);
+  ASSERT_FALSE(Modules::listTextRequire.empty());
+
+  ASSERT_TRUE(RunUntil([] { return !TokensOnTrack(TypeItems::missions).empty(); }, 60 * 60))
+      << "mission tokens come along the track";
+  ASSERT_TRUE(RunUntil([] { return !TokensOnTrack(TypeItems::challenge).empty(); }, 60 * 60));
+  for (ItemInformation* letter : TokensOnTrack(TypeItems::challenge))
+    EXPECT_EQ(letter->valueText, Modules::listTextRequire[0]) << "the next letter of the word";
+}
+
+// Steers into the lane of the nearest token ahead whenever the bot sees
+// nothing to dodge, the way a player goes for a token.
+class TokenSeeker : public engine::Component {
+ public:
+  int executionOrder() const override { return -40; }  // after the bot, before the hero
+
+ protected:
+  void frame() override {
+    if (Modules::statusGame != StatusGame::play || !Modules::mainCharacter) return;
+    auto* hero = Modules::mainCharacter->getComponent<HeroController>();
+    if (!hero || !TrackGame::Track() || TrackReading(*hero, *TrackGame::Track()).Decide() != TrackReading::Move::none)
+      return;
+    const glm::vec3 at = hero->transform().position();
+    ItemInformation* next = nullptr;
+    for (TypeItems type : {TypeItems::missions, TypeItems::challenge})
+      for (ItemInformation* token : TokensOnTrack(type)) {
+        const float dz = token->transform().position().z - at.z;
+        if (dz > 2 && dz < 45 && (!next || dz < next->transform().position().z - at.z)) next = token;
+      }
+    if (!next) return;
+    const float dx = next->transform().position().x - at.x;
+    if (dx < -2.5f) hero->MoveLeft(false);
+    if (dx > 2.5f) hero->MoveRight(false);
+  }
+};
+
+TEST_F(OnlineRun, TheDaysMissionAndChallengeAreDoneInARunAndPaid) {
+  ServiceProcess service(R"({
+    "missionItems": ["coin", "key", "sneaker", "magnet", "jetpack", "trampoline", "xpoint", "hoverboard",
+                     "scoreBooster", "headStart", "mysteryBox", "hoverbike", "balloon"],
+    "missions": [{"item": "magnet", "count": 2, "reward": "hoverboards", "amount": 4}],
+    "challenges": [{"word": "GO", "reward": "headStarts", "min": 2, "max": 2}]
+  })");
+  ASSERT_TRUE(service.ok());
+  StartGame([&] { service.pointGameAtIt(); });
+  engine::GameObject::create("TokenSeeker")->addComponent<TokenSeeker>();
+  ASSERT_TRUE(RunUntil([] { return !Modules::dataMissionsUse.empty() && !Modules::dataChallengeUse.empty(); }, 60 * 10));
+  const int boards = Modules::totalSkis, headStarts = Modules::totalHeadStart;
+  ASSERT_TRUE(RunUntil([] { return Modules::dataMissionsUse.empty() && Modules::dataChallengeUse.empty(); }, 60 * 240))
+      << "mission " << Modules::runItemMissions << "/" << Modules::totalItemMissions << ", letters "
+      << Modules::listTextColect.size();
+  EXPECT_EQ(Modules::totalSkis, boards + 4);
+  EXPECT_EQ(Modules::totalHeadStart, std::min(headStarts + 2, Modules::maxHeadstart));
+  EXPECT_EQ(SaveLoadData::LoadData("SaveSkis", true), std::to_string(boards + 4)) << "the reward is in the store";
+  EXPECT_FALSE(Modules::dataMissionsOld.empty());
+  EXPECT_EQ(SaveLoadData::LoadData("SaveDataMissions", true), "");
 }
 
 std::string PngOf(int w, int h) {

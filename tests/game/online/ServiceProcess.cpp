@@ -36,10 +36,18 @@ std::map<std::string, std::string> ReadLinks(int fd) {
 
 }  // namespace
 
-ServiceProcess::ServiceProcess() {
+ServiceProcess::ServiceProcess(const std::string& offersJson) {
   char pattern[] = "/tmp/tramble-online-test-XXXXXX";
   if (!mkdtemp(pattern)) return;
   folder_ = pattern;
+  std::string offers = TRAMBLE_SERVICES_OFFERS;
+  if (!offersJson.empty()) {
+    offers = folder_ + "/offers.json";
+    std::FILE* file = std::fopen(offers.c_str(), "w");
+    if (!file) return;
+    std::fputs(offersJson.c_str(), file);
+    std::fclose(file);
+  }
   int out[2];
   if (pipe(out) != 0) return;
   const std::string db = folder_ + "/scores.db";
@@ -49,7 +57,7 @@ ServiceProcess::ServiceProcess() {
     close(out[0]);
     close(out[1]);
     execl(TRAMBLE_SERVICES_BIN, TRAMBLE_SERVICES_BIN, "--port", "0", "--sqlite-file", db.c_str(), "--sqlite-sync",
-          "normal", "--offers", TRAMBLE_SERVICES_OFFERS, "--rate", "0", static_cast<char*>(nullptr));
+          "normal", "--offers", offers.c_str(), "--rate", "0", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);

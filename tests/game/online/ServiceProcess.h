@@ -8,7 +8,9 @@
 
 class ServiceProcess {
  public:
-  ServiceProcess();  // starts it; `ok()` tells whether it came up
+  // Starts it (on the shipped offers, or on a pool written from `offersJson`);
+  // `ok()` tells whether it came up.
+  explicit ServiceProcess(const std::string& offersJson = {});
   ~ServiceProcess();  // SIGTERM, then waits for it
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
