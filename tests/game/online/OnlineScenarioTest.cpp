@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "CannedService.h"
@@ -23,6 +25,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/scenes/SceneRefs.h"
+#include "game/content/track/OfferTokens.h"
+#include "game/content/track/TrackJson.h"
 #include "game/content/track/TrackReading.h"
 #include "game/hero/HeroController.h"
 #include "game/missions/OfferController.h"
@@ -301,6 +305,22 @@ TEST_F(OnlineRun, TheDaysMissionAndChallengeAreDoneInARunAndPaid) {
   EXPECT_EQ(SaveLoadData::LoadData("SaveSkis", true), std::to_string(boards + 4)) << "the reward is in the store";
   EXPECT_FALSE(Modules::dataMissionsOld.empty());
   EXPECT_EQ(SaveLoadData::LoadData("SaveDataMissions", true), "");
+}
+
+// The service's pool names the mission kinds in the order of the game's
+// mission list; a kind the game does not lay on its track could never be
+// finished, and one out of order would count the wrong tokens.
+TEST(MissionKinds, TheShippedPoolNamesTheGamesKindsInOrder) {
+  std::ifstream file(TRAMBLE_SERVICES_OFFERS);
+  nlohmann::json pool = nlohmann::json::parse(file, nullptr, false);
+  ASSERT_TRUE(pool.contains("missionItems"));
+  const auto& names = pool["missionItems"];
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(OfferTokens::missionKinds));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    TypeItems kind{};
+    ASSERT_TRUE(TrackJson::ParseItem(names[i].get<std::string>(), kind)) << names[i];
+    EXPECT_EQ(static_cast<std::size_t>(kind), i) << names[i];
+  }
 }
 
 std::string PngOf(int w, int h) {
