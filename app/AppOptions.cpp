@@ -52,7 +52,8 @@ const char* AppUsage() {
          "  --data-dir DIR       where the save store lives (same as --set dataDir=DIR)\n"
          "  --set NAME=VALUE     override a setting (see --list-settings)\n"
          "  --list-settings      print every setting with its value and exit\n"
-         "  --quiet              no debug log on stderr\n"
+         "  --quiet              no log on stderr\n"
+         "  --verbose            also the developer's lines (parts not built yet, stand-ins)\n"
          "  --help               this text\n";
 }
 
@@ -74,6 +75,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--list-settings") o.listSettings = true;
     else if (a == "--quiet") o.quiet = true;
+    else if (a == "--verbose") o.verbose = true;
     else if (a == "--seconds" || a == "--frames" || a == "--seed") {
       if (!value(v)) break;
       if (a == "--seconds") o.error = seconds(v, o.seconds);

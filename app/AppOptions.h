@@ -9,6 +9,7 @@ struct AppOptions {
   bool help = false;
   bool listSettings = false;
   bool quiet = false;
+  bool verbose = false;  // debug lines too
   float seconds = -1;     // headless run length; negative: the default
   int frames = -1;        // alternative to seconds; with --screenshot, the frame to capture
   std::uint64_t seed = 0;

@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -50,7 +51,9 @@ std::string HeadlessReport::text() const {
     << "  frames:        " << frames << " (" << gameSeconds << " s of game time, " << steps << " physics steps)\n"
     << "  scene:         " << engine::SceneManager::activeScene() << "\n"
     << "  game state:    " << statusName(Modules::statusGame) << "\n"
-    << "  score:         " << Modules::scorePlayer << "  (best " << Modules::totalScore << ")\n"
+    // Whole numbers, rounded as the game shows them.
+    << "  score:         " << std::llrint(double(Modules::scorePlayer)) << "  (best "
+    << std::llrint(double(Modules::totalScore)) << ")\n"
     << "  coins:         " << Modules::coinPlayer << " this run, " << Modules::totalCoin << " banked\n"
     << "  objects:       " << engine::World::current().objectCount() << "\n";
   o.precision(3);

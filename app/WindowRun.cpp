@@ -22,12 +22,13 @@ constexpr float kMaxFrameTime = 0.1f;
 std::unique_ptr<engine::Window> openWindow(bool hidden) {
   engine::WindowOptions wo;
   wo.hidden = hidden;
+  // A screenshot keeps the reference size; a window fits the display.
+  wo.fitDisplay = !hidden;
   auto window = engine::Window::open(wo);
   if (!window) return nullptr;
   glm::ivec2 size = window->drawableSize();
   engine::Input::pushWindowResized(size.x, size.y);
   engine::SceneRenderer::install(window->backend());
-  engine::log("window: ", window->contextDescription());
   return window;
 }
 

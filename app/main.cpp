@@ -29,6 +29,10 @@
 
 extern char** environ;
 
+#ifndef TRAMBLE_APP_ID
+#define TRAMBLE_APP_ID "org.tramble.Tramble"
+#endif
+
 namespace {
 
 void defineAllSettings() {
@@ -52,6 +56,13 @@ void listSettings() {
   }
 }
 
+// A desktop matches a window to its menu entry, and so to its icon, by the
+// window's class; SDL would take the binary's name.
+void nameWindowsForTheDesktop() {
+  setenv("SDL_VIDEO_X11_WMCLASS", TRAMBLE_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", TRAMBLE_APP_ID, 0);
+}
+
 bool displayAvailable() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -71,6 +82,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::setLogQuiet(opt.quiet);
+  engine::setLogVerbose(opt.verbose);
+  nameWindowsForTheDesktop();
 
   defineAllSettings();
   std::vector<std::string> warnings;

@@ -98,6 +98,7 @@ function(tramble_test name)
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TRAMBLE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The headless drivers come from the test preset's environment: a list given
+  # to ENVIRONMENT here reaches the tests as its first entry only.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

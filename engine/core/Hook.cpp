@@ -25,7 +25,7 @@ HookBase::HookBase(std::string_view name) : name_(name) { HookRegistry::add(this
 HookBase::~HookBase() { HookRegistry::remove(this); }
 
 void HookBase::reportMissing() const {
-  if (HookRegistry::firstReport(name_)) log("not built yet: ", name_);
+  if (HookRegistry::firstReport(name_)) logDebug("not built yet: ", name_);
 }
 
 void HookRegistry::add(HookBase* hook) { registry().hooks.push_back(hook); }

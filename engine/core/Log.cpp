@@ -6,9 +6,16 @@ namespace engine {
 namespace {
 LogCapture* activeCapture = nullptr;
 bool quiet = false;
+bool verbose = false;
 }  // namespace
 
 void setLogQuiet(bool q) { quiet = q; }
+void setLogVerbose(bool v) { verbose = v; }
+
+void logDebugLine(const std::string& line) {
+  if (activeCapture) activeCapture->lines_.push_back(line);
+  if (verbose && !quiet) std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 void logLine(const std::string& line) {
   if (activeCapture) activeCapture->lines_.push_back(line);

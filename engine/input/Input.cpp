@@ -1,11 +1,13 @@
 #include "engine/input/Input.h"
 
 #include <glm/vec2.hpp>
+#include <map>
 #include <set>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/PadState.h"
 
 namespace engine {
 namespace {
@@ -14,6 +16,8 @@ struct State {
   glm::vec2 position{0};
   bool held = false, down = false, up = false;
   std::set<Key> keys, keysDown, keysUp;
+  PadState pads;
+  std::map<PadButton, Key> padKeys{{PadButton::Back, Key::Escape}};
   bool quit = false;
   bool installed = false;
 };
@@ -75,6 +79,59 @@ void Input::pushWindowClosed() {
   push(e);
 }
 
+void Input::pushPadButton(int padId, PadButton button, bool down) {
+  InputEvent e;
+  e.type = down ? InputEvent::Type::PadButtonDown : InputEvent::Type::PadButtonUp;
+  e.padId = padId;
+  e.padButton = button;
+  push(e);
+}
+void Input::pushPadStick(int padId, glm::vec2 stick) {
+  InputEvent e;
+  e.type = InputEvent::Type::PadStick;
+  e.padId = padId;
+  e.stick = stick;
+  push(e);
+}
+void Input::pushPadConnected(int padId, std::string name) {
+  InputEvent e;
+  e.type = InputEvent::Type::PadConnected;
+  e.padId = padId;
+  e.text = std::move(name);
+  push(e);
+}
+void Input::pushPadRemoved(int padId) {
+  InputEvent e;
+  e.type = InputEvent::Type::PadRemoved;
+  e.padId = padId;
+  push(e);
+}
+
+namespace {
+void pressKey(State& s, Key key, bool down) {
+  if (down) {
+    if (!s.keys.count(key)) s.keysDown.insert(key);
+    s.keys.insert(key);
+  } else if (s.keys.erase(key)) {
+    s.keysUp.insert(key);
+  }
+}
+}  // namespace
+
+void Input::setPadKey(PadButton button, Key key) {
+  clearPadKey(button);
+  state().padKeys[button] = key;
+}
+
+void Input::clearPadKey(PadButton button) {
+  auto& s = state();
+  auto alias = s.padKeys.find(button);
+  if (alias == s.padKeys.end()) return;
+  // A key held through the pad must not stay down once the pad no longer presses it.
+  if (s.pads.held(button)) s.keys.erase(alias->second);
+  s.padKeys.erase(alias);
+}
+
 void Input::beginFrame() {
   auto& s = state();
   s.frame = std::move(s.queue);
@@ -82,6 +139,7 @@ void Input::beginFrame() {
   s.down = s.up = false;
   s.keysDown.clear();
   s.keysUp.clear();
+  s.pads.beginFrame();
   for (const auto& e : s.frame) {
     switch (e.type) {
       case InputEvent::Type::PointerDown:
@@ -100,11 +158,8 @@ void Input::beginFrame() {
         s.held = false;
         break;
       case InputEvent::Type::KeyDown:
-        if (!s.keys.count(e.key)) s.keysDown.insert(e.key);
-        s.keys.insert(e.key);
-        break;
       case InputEvent::Type::KeyUp:
-        if (s.keys.erase(e.key)) s.keysUp.insert(e.key);
+        pressKey(s, e.key, e.type == InputEvent::Type::KeyDown);
         break;
       case InputEvent::Type::WindowResized:
         Screen::setSize({e.width, e.height});
@@ -117,6 +172,22 @@ void Input::beginFrame() {
         if (s.held) s.up = true;
         s.held = false;
         s.keys.clear();
+        s.pads.releaseAll();
+        break;
+      case InputEvent::Type::PadButtonDown:
+      case InputEvent::Type::PadButtonUp:
+        s.pads.apply(e);
+        if (auto alias = s.padKeys.find(e.padButton); alias != s.padKeys.end())
+          pressKey(s, alias->second, e.type == InputEvent::Type::PadButtonDown);
+        break;
+      case InputEvent::Type::PadRemoved:
+        for (const auto& [button, key] : s.padKeys)
+          if (s.pads.heldBy(e.padId, button)) pressKey(s, key, false);
+        s.pads.apply(e);
+        break;
+      case InputEvent::Type::PadStick:
+      case InputEvent::Type::PadConnected:
+        s.pads.apply(e);
         break;
       case InputEvent::Type::TextInput:  // read from frameEvents() by the interface
       case InputEvent::Type::FocusGained:
@@ -132,6 +203,9 @@ bool Input::getMouseButtonUp(int b) { return b == 0 && state().up; }
 bool Input::getKey(Key k) { return state().keys.count(k) != 0; }
 bool Input::getKeyDown(Key k) { return state().keysDown.count(k) != 0; }
 bool Input::getKeyUp(Key k) { return state().keysUp.count(k) != 0; }
+bool Input::getPadButton(PadButton b) { return state().pads.held(b); }
+bool Input::getPadButtonDown(PadButton b) { return state().pads.pressed(b); }
+int Input::padCount() { return state().pads.count(); }
 const std::vector<InputEvent>& Input::frameEvents() { return state().frame; }
 bool Input::quitRequested() { return state().quit; }
 glm::ivec2 Input::screenSize() { return Screen::size(); }

@@ -4,8 +4,10 @@
 // "_MainTex" (texture), "_Rotation" (degrees about y, sky), "_Emission"
 // (0 lit … 1 full colour regardless of light, for lamps and signs),
 // "_HorizonColor" and "_GroundColor" (the sky's gradient below "_Color" at
-// the zenith). Unknown names are kept and read back, so content may carry
-// its own values.
+// the zenith), "_NearFade" (world units: a lit or unlit surface dissolves
+// nearer the camera than this and is gone at half of it; only above the
+// world height "_NearFadeFloor" when that is set). Unknown names are kept
+// and read back, so content may carry its own values.
 #include <map>
 #include <memory>
 #include <string>

@@ -6,8 +6,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/GamepadSource.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/RenderLog.h"
+#include "engine/render/WindowFit.h"
 
 namespace engine {
 namespace {
@@ -51,16 +53,28 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unique_ptr<GlBackend> backend;
+  std::unique_ptr<GamepadSource> pads;
   bool closeRequested = false;
   bool fullscreen = false;
   bool ownsVideo = false;
   int swapInterval = -1;
 
   ~Impl() {
+    pads.reset();
     backend.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // The frame (title bar, borders) is known only once the window is up:
+  // shrink it so frame and all fit, and centre it in the usable area.
+  void fitFrame(glm::ivec2 shape, const SDL_Rect& usable) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    const glm::ivec2 size = WindowFit::Largest(shape, {usable.w - left - right, usable.h - top - bottom});
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, usable.x + (usable.w - size.x) / 2, usable.y + top + (usable.h - top - bottom - size.y) / 2);
   }
 
   bool tryContext(const WindowOptions& options, const ContextChoice& choice) {
@@ -97,11 +111,17 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     return nullptr;
   }
   impl->ownsVideo = true;
+  WindowOptions chosen = options;
+  SDL_Rect usable{};
+  const bool knowsArea = options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  if (knowsArea) chosen.size = WindowFit::Largest(options.size, {usable.w, usable.h});
   bool ok = false;
   for (int i = 0; i < 2 && !ok; ++i)
-    ok = impl->tryContext(options, kContexts[options.desktopGlFirst ? 1 - i : i]);
+    ok = impl->tryContext(chosen, kContexts[options.desktopGlFirst ? 1 - i : i]);
   if (!ok) return nullptr;
+  if (knowsArea) impl->fitFrame(options.size, usable);
   impl->fullscreen = options.fullscreen;
+  impl->pads = std::make_unique<GamepadSource>();
   detail::renderLog(std::string("window: ") + impl->backend->description());
   auto window = std::unique_ptr<Window>(new Window(std::move(impl)));
   const glm::ivec2 size = window->drawableSize();
@@ -120,6 +140,7 @@ void Window::pumpEvents() {
 
 void Window::handle(const void* sdlEvent) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+  if (impl_->pads && impl_->pads->handle(sdlEvent)) return;
   // SDL counts window points from the top left; the engine wants drawable
   // pixels from the bottom left.
   auto pointer = [&](int x, int y) {

@@ -31,6 +31,9 @@ struct WindowOptions {
   bool fullscreen = false;
   bool hidden = false;  // for screenshots and benches
   bool desktopGlFirst = false;  // try the desktop core context before ES
+  // Open at the largest size of `size`'s proportions that fits the
+  // display's usable area (frame included), not at `size` itself.
+  bool fitDisplay = false;
 };
 
 class Window {

@@ -11,6 +11,11 @@ void Selectable::setInteractable(bool interactable) {
     applyTint();
 }
 
+void Selectable::setHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    applyTint();
+}
+
 void Selectable::pointerDown(const PointerEvent&) {
     if (!interactable_) return;
     pressed_ = true;
@@ -38,7 +43,7 @@ void Selectable::applyTint() {
     Graphic* target = graphic();
     if (!target) return;
     if (!interactable_) target->setTint(disabledColor);
-    else target->setTint(pressed_ ? pressedColor : normalColor);
+    else target->setTint(pressed_ ? pressedColor : highlighted_ ? highlightedColor : normalColor);
 }
 
 } // namespace engine

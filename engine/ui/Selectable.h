@@ -18,10 +18,13 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color highlightedColor{1, 0.92f, 0.55f, 1}; // chosen with a gamepad
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
     bool isPressed() const { return pressed_; }
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return highlighted_; }
 
     bool acceptsPress() const override { return true; }
     void pointerDown(const PointerEvent& event) override;
@@ -36,6 +39,7 @@ protected:
 private:
     bool interactable_ = true;
     bool pressed_ = false;
+    bool highlighted_ = false;
 };
 
 } // namespace engine

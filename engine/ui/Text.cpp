@@ -48,13 +48,29 @@ void Text::refresh(const UiRect& rect, float pixelScale) {
     hasLayout_ = true;
 }
 
+void Text::addGlyphs(UiMesh& mesh, const UiRect& rect, float pixelScale, glm::vec2 offset, const Color* rim) const {
+    for (const GlyphQuad& q : laidOut_.quads) {
+        const UiRect box{rect.min + q.min / pixelScale + offset, rect.min + q.max / pixelScale + offset};
+        const Color fill{q.colour.r, q.colour.g, q.colour.b, q.colour.a};
+        mesh.addRect(box, rim ? Color{rim->r, rim->g, rim->b, rim->a * fill.a} : fill, q.uvMin, q.uvMax);
+    }
+}
+
 void Text::buildMesh(UiMesh& mesh, const UiRect& rect, float pixelScale) {
     if (pixelScale <= 0) return;
     refresh(rect, pixelScale);
-    for (const GlyphQuad& q : laidOut_.quads) {
-        const UiRect box{rect.min + q.min / pixelScale, rect.min + q.max / pixelScale};
-        mesh.addRect(box, {q.colour.r, q.colour.g, q.colour.b, q.colour.a}, q.uvMin, q.uvMax);
+    if (outlineColor.a > 0 && outlineWidth > 0) {
+        // Drawn first, so the fill sits on top: the shadow below right, then
+        // the rim as eight copies around each glyph.
+        const float w = outlineWidth;
+        const Color shadow{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * 0.55f};
+        addGlyphs(mesh, rect, pixelScale, {w * 0.8f, -w * 1.8f}, &shadow);
+        constexpr float d = 0.7071f;
+        for (glm::vec2 dir : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1), glm::vec2(d, d),
+                              glm::vec2(-d, d), glm::vec2(d, -d), glm::vec2(-d, -d)})
+            addGlyphs(mesh, rect, pixelScale, dir * w, &outlineColor);
     }
+    addGlyphs(mesh, rect, pixelScale, {0, 0}, nullptr);
 }
 
 const Texture* Text::texture() const { return Ui::glyphTexture(); }

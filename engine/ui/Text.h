@@ -25,6 +25,11 @@ public:
     float maxSize = 40;
     float lineSpacing = 1;
     std::optional<Language> language; // empty: the interface language
+    // A rim of this colour around every glyph and a soft drop shadow under
+    // it, so a light label reads over bright scenery too; none while its
+    // alpha is 0. The width is in reference units.
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 1.6f;
 
     // Labels let pointers through: a score over the play area must not eat swipes.
     Text() { raycastTarget = false; }
@@ -40,6 +45,8 @@ public:
 
 private:
     TextStyle styleFor(glm::vec2 box, float pixelScale) const;
+    // The glyphs once, moved by `offset` reference units; `rim` replaces their colour, keeping their alpha.
+    void addGlyphs(UiMesh& mesh, const UiRect& rect, float pixelScale, glm::vec2 offset, const Color* rim) const;
     void refresh(const UiRect& rect, float pixelScale);
 
     LaidOutText laidOut_;

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/PadNavigator.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/detail/GlyphTexture.h"
 #include "engine/ui/detail/PointerRouter.h"
@@ -42,9 +43,9 @@ void Ui::install() {
     Input::install();
     // After the input stage (-100) has read the frame's events, before any game code.
     // Pointers first: the press that focuses a field lets it take the same frame's typing.
-    Loop::addSystem(Stage::Events, systemKey, [] { routePointers(); routeTyping(); }, -50);
+    Loop::addSystem(Stage::Events, systemKey, [] { routePointers(); routeTyping(); PadNavigator::route(); }, -50);
     SceneRenderer::addOverlaySource(systemKey, &Ui::draw, 100);
-    World::addResetHook(systemKey, [] { state().router.reset(); });
+    World::addResetHook(systemKey, [] { state().router.reset(); PadNavigator::reset(); });
 }
 
 void Ui::uninstall() {

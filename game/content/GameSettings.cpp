@@ -40,6 +40,8 @@ void DefineGameSettings() {
   }
   engine::Settings::defineFloat("requestTime", Modules::requestTime, 0.01f, 5, "polling interval of a web request, seconds");
   engine::Settings::defineFloat("maxTime", Modules::maxTime, 1, 120, "time-out of a web request, seconds");
+  engine::Settings::defineString("trackData", "",
+                                 "folder of the level data (empty: the installed share/tramble/track beside the game)");
   // Its true range comes with the level data (CheckGameSettingsAgainstContent).
   engine::Settings::defineInt("trackTheme", -1, -1, 1000, "start every run in this theme (-1: where the last run ended)");
 }

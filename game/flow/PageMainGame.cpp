@@ -115,11 +115,17 @@ void PageMainGame::InputButtonDown() {
     cancelCall("ResetDoubleTap");
     callLater("ResetDoubleTap", kDoubleTapSeconds);
   } else {
-    SendDoubleTap();
+    pendingDoubleTap = true;
     oldTap = kNoTap;
   }
   startPos = p;
   firstSwipe = true;
+}
+
+void PageMainGame::ForgetTap() {
+  pendingDoubleTap = false;
+  oldTap = kNoTap;
+  cancelCall("ResetDoubleTap");
 }
 
 void PageMainGame::InputButtonStay() {
@@ -137,6 +143,7 @@ void PageMainGame::InputButtonStay() {
   }
   const bool checkMoreMove = oldSwipe.empty();
   oldSwipe = direction;
+  ForgetTap();
   SendSwipe(direction, checkMoreMove);
   firstSwipe = false;
 }
@@ -144,6 +151,10 @@ void PageMainGame::InputButtonStay() {
 void PageMainGame::InputButtonUp() {
   firstSwipe = false;
   oldSwipe.clear();
+  if (pendingDoubleTap) {
+    pendingDoubleTap = false;
+    SendDoubleTap();
+  }
 }
 
 void PageMainGame::SendSwipe(const std::string& direction, bool checkMoreMove) {
@@ -203,9 +214,10 @@ void PageMainGame::frame() {
     ResetGame();
   }
   if (engine::Time::timeScale() == 0) {
-    // A swipe begun before a pause is not completed after it.
+    // A swipe or double tap begun before a pause is not completed after it.
     firstSwipe = false;
     oldSwipe.clear();
+    pendingDoubleTap = false;
     return;
   }
   RunStartSequence();

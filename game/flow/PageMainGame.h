@@ -31,6 +31,9 @@ class PageMainGame : public engine::Component {
   bool firstSwipe = false;
   std::string oldSwipe;
   glm::vec2 oldTap{-1000, -1000};
+  // The press now held is the second of a double tap; it counts when it is
+  // released without having become a swipe.
+  bool pendingDoubleTap = false;
   float minSwipeDistX = 50;
   float minSwipeDistY = 50;
   float originSwipeDistX = 50;
@@ -47,6 +50,8 @@ class PageMainGame : public engine::Component {
   void InputButtonStay();
   void InputButtonUp();
   void ResetDoubleTap() { oldTap = {-1000, -1000}; }
+  // A press that became a swipe is no tap: neither half of a double tap.
+  void ForgetTap();
   // A recognised swipe ("left", "right", "up", "down") as the hero's command.
   void SendSwipe(const std::string& direction, bool checkMoreMove);
   void SendDoubleTap();

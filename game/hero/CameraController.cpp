@@ -1,12 +1,16 @@
 #include "game/hero/CameraController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "game/hero/HeroController.h"
 #include "engine/core/SmoothDamp.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/hero/HeroController.h"
 
 namespace {
 engine::Ref<CameraController>& mainSlot() {
@@ -114,11 +118,40 @@ glm::vec3 CameraController::CurrentAngles() const {
   return out;
 }
 
+float CameraController::SideReach(glm::vec3 followed) const {
+  const auto* lens = gameObject().getComponent<engine::Camera>();
+  if (!lens) return -1;
+  const float depth = glm::dot(followed - transform().position(), transform().forward());
+  const glm::vec2 px = lens->pixelSize();
+  const float aspect = px.y > 0 ? px.x / px.y : 1;
+  const float halfWidth = std::max(depth, 0.f) * std::tan(glm::radians(lens->fieldOfView) / 2) * aspect;
+  return halfWidth * sideKeep;
+}
+
+// Height and depth keep their easing; sideways the camera may lag only so
+// far, and moves on with the followed object once it has.
+void CameraController::KeepInSideReach(glm::vec3& position, glm::vec3 target, glm::vec3 followed, float dt) {
+  // Measured from the hero even while the camera looks at something else
+  // (a gate's view point stands in the middle lane).
+  glm::vec3 kept = followed;
+  if (Modules::mainCharacter) {
+    kept = Modules::mainCharacter->transform().position();
+    target.x = kept.x + (target.x - followed.x);
+  }
+  const float reach = SideReach(kept);
+  if (reach < 0 || std::abs(position.x - target.x) <= reach) return;
+  const float x = target.x + std::copysign(reach, position.x - target.x);
+  if (dt > 0) velocityPoint.x = (x - transform().position().x) / dt;
+  position.x = x;
+}
+
 void CameraController::Follow() {
   engine::Transform& followed = objectFollow->transform();
   const float dt = engine::Time::deltaTime();
   const glm::vec3 target = followed.position() + FollowOffset(followed.position().y);
-  transform().setPosition(engine::SmoothDamp::Step(transform().position(), target, velocityPoint, timeFollow, dt));
+  glm::vec3 position = engine::SmoothDamp::Step(transform().position(), target, velocityPoint, timeFollow, dt);
+  KeepInSideReach(position, target, followed.position(), dt);
+  transform().setPosition(position);
   const glm::vec3 targetAngles = followed.eulerAngles() + deltaAngle;
   angles_ = engine::SmoothDamp::Step(CurrentAngles(), targetAngles, velocityRotate, timeFollow, dt);
   transform().setEulerAngles(angles_);

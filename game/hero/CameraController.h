@@ -26,6 +26,10 @@ class CameraController : public engine::Component {
   float numConver = 2.5f;
   float heightMaxAllow = 15;
   bool allowFollow = true;
+  // How far off the screen's centre the followed object may drift sideways,
+  // as a share of half the view's width: a lane is wider than a third of a
+  // portrait view, so an eased follow alone would lose him at the edge.
+  float sideKeep = 0.3f;
 
   // The controller on the main camera, or none.
   static CameraController* Main();
@@ -58,6 +62,8 @@ class CameraController : public engine::Component {
   bool CeilingRuleApplies() const;
   void Follow();
   glm::vec3 CurrentAngles() const;
+  float SideReach(glm::vec3 followed) const;
+  void KeepInSideReach(glm::vec3& position, glm::vec3 target, glm::vec3 followed, float dt);
 
   glm::vec3 angles_{0};  // the smoothed angles as numbers, so a read-back never wraps
 };

@@ -25,6 +25,7 @@ constexpr float kLostSideways = 10;
 const engine::MethodTable* HeroController::methods() const {
   static const auto table = engine::MethodTable::of<HeroController>({
       {"UpdateFarEnemy", &HeroController::UpdateFarEnemy},
+      {"RemoveSpeedSlow", &HeroController::RemoveSpeedSlow},
       {"CheckCeintBlock", &HeroController::CheckCeintBlock},
       {"ShowBoxSaveMe", &HeroController::ShowBoxSaveMe},
       {"SetBackObjectFollow", &HeroController::SetBackObjectFollow},

@@ -51,6 +51,8 @@ class HeroController : public engine::Component, public HeroClipSet {
   std::vector<engine::Ref<engine::BoxCollider>> listCollCheck;
   int handleJumpSkisWall = 0;  // 1 riding a wall on the left, 2 on the right
   int addMoreMove = 0;         // buffered swipe: 1 left, 2 right, 3 up, 4 down
+  // Seconds a stumble's slow-down lasts when no move of his ends it sooner.
+  float timeSlowSpeed = 1;
   std::uint64_t checkEnterExitCol = 0;  // object last landed on
   bool overBonusRoad = false;
   int onlyShowMenu = 0;  // 1 display model, 2 display model without shadow

@@ -152,6 +152,9 @@ void HeroController::ColliderObjectSlowSpeed() {
   } else if (!FlyingPowerUp()) {
     Modules::speedAddMoreUse = Modules::speedSlowCollider;
     callLater("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
+    // A stumble through a puddle brings no move that would end the slow-down.
+    cancelCall("RemoveSpeedSlow");
+    callLater("RemoveSpeedSlow", timeSlowSpeed);
   }
   Modules::PlayAudioClipFree(Modules::audioCollider, false);
 }

@@ -85,7 +85,7 @@ void PageAchievement::ShowScoreLists() {
 // nowhere to go.
 void PageAchievement::PostScoreWorld() {
   static bool logged = false;
-  if (!logged) engine::log("not built yet: PageAchievement.PostScoreWorld (score lists)");
+  if (!logged) engine::logDebug("not built yet: PageAchievement.PostScoreWorld (score lists)");
   logged = true;
 }
 

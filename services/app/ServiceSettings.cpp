@@ -2,8 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <system_error>
+
+#include "services/app/ServiceConfigFile.h"
 
 #ifndef TRAMBLE_SERVICES_DATA_DIR
 #define TRAMBLE_SERVICES_DATA_DIR "services/data"
@@ -31,6 +35,45 @@ bool ToInteger(const std::string& text, Integer low, Integer high, Integer& out)
   return true;
 }
 
+// An installed service keeps its offers beside its binary
+// (<prefix>/share/tramble-services); a build tree reads them from the sources.
+std::string DefaultOffersFile() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path installed = exe.parent_path() / ".." / "share" / "tramble-services" / "offers.json";
+    if (fs::is_regular_file(installed, ec)) return installed.lexically_normal().string();
+  }
+  return std::string(TRAMBLE_SERVICES_DATA_DIR) + "/offers.json";
+}
+
+// Takes --config FILE out of the arguments and puts the file's options before
+// the rest, so that the command line overrides the file.
+bool ExpandConfig(const std::vector<std::string>& args, std::vector<std::string>& out, std::string& error) {
+  std::vector<std::string> rest;
+  std::vector<std::string> fromFile;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string path;
+    if (args[i] == "--config") {
+      if (i + 1 == args.size()) {
+        error = "option --config needs a value";
+        return false;
+      }
+      path = args[++i];
+    } else if (args[i].rfind("--config=", 0) == 0) {
+      path = args[i].substr(9);
+    } else {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (!ServiceConfigFile::Read(path, fromFile, error)) return false;
+  }
+  out = std::move(fromFile);
+  out.insert(out.end(), rest.begin(), rest.end());
+  return true;
+}
+
 }  // namespace
 
 std::string ServiceSettings::Usage() {
@@ -55,6 +98,7 @@ std::string ServiceSettings::Usage() {
          "  --max-connections N    open connections in all (4000)\n"
          "  --max-per-address N    open connections from one client address, 0 = no bound (256)\n"
          "  --add-picture NAME=FILE  store an avatar picture (PNG/JPEG, <= 128x128) and exit\n"
+         "  --config FILE          read options from FILE (`name = value` lines); the command line wins\n"
          "  --help                 this text\n";
 }
 
@@ -62,8 +106,10 @@ bool ServiceSettings::IsLoopback(const std::string& host) {
   return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
-bool ServiceSettings::Parse(const std::vector<std::string>& args, std::string& error) {
-  offersFile = std::string(TRAMBLE_SERVICES_DATA_DIR) + "/offers.json";
+bool ServiceSettings::Parse(const std::vector<std::string>& given, std::string& error) {
+  std::vector<std::string> args;
+  if (!ExpandConfig(given, args, error)) return false;
+  offersFile = DefaultOffersFile();
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> setters = {
       {"--host",

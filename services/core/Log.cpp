@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 
@@ -42,6 +43,12 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
+// Under systemd the journal stamps and names each line itself.
+bool ToJournal() {
+  static const bool journal = std::getenv("JOURNAL_STREAM") != nullptr;
+  return journal;
+}
+
 }  // namespace
 
 void Log::Line(const std::string& text) {
@@ -51,7 +58,10 @@ void Log::Line(const std::string& text) {
     CurrentSink()(line);
     return;
   }
-  std::fprintf(stderr, "%s tramble-services: %s\n", Timestamp().c_str(), line.c_str());
+  if (ToJournal())
+    std::fprintf(stderr, "%s\n", line.c_str());
+  else
+    std::fprintf(stderr, "%s tramble-services: %s\n", Timestamp().c_str(), line.c_str());
   std::fflush(stderr);
 }
 

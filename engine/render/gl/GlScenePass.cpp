@@ -49,6 +49,8 @@ GlScenePass::GlScenePass(const Api& api, GlMeshCache& meshes, GlTextureCache& te
       textures_(textures),
       plain_(api, meshShader(), "", "mesh"),
       textured_(api, meshShader(), "#define TEXTURED\n", "textured mesh"),
+      nearFading_(api, meshShader(), "#define NEAR_FADE\n", "near-fading mesh"),
+      nearFadingTextured_(api, meshShader(), "#define TEXTURED\n#define NEAR_FADE\n", "near-fading textured mesh"),
       sky_(api, skyShader(), "", "sky"),
       skyTextured_(api, skyShader(), "#define TEXTURED\n", "textured sky"),
       particle_(api, particleShader(), "", "particle"),
@@ -85,7 +87,7 @@ GlScenePass::~GlScenePass() {
 }
 
 bool GlScenePass::valid() const {
-  return plain_.valid() && textured_.valid() && sky_.valid() && skyTextured_.valid() &&
+  return plain_.valid() && textured_.valid() && nearFading_.valid() && nearFadingTextured_.valid() && sky_.valid() && skyTextured_.valid() &&
          particle_.valid() && particleTextured_.valid();
 }
 
@@ -159,6 +161,8 @@ void GlScenePass::setShared(GlProgram& program, const ViewPass& pass) {
 }
 
 GlProgram& GlScenePass::meshProgram(const Material& material) {
+  // Only materials that ask for it pay for the discard (it costs early depth tests).
+  if (material.getFloat("_NearFade", 0.f) > 0.f) return material.mainTexture() ? nearFadingTextured_ : nearFading_;
   return material.mainTexture() ? textured_ : plain_;
 }
 
@@ -177,6 +181,11 @@ void GlScenePass::drawBatch(const ViewPass& pass, const DrawBatch& batch, std::s
   api_.Uniform4f(program.uniform("u_color"), c.r, c.g, c.b, c.a);
   const bool unlit = material.shading != Shading::Lit;
   api_.Uniform1f(program.uniform("u_emission"), unlit ? 1.f : material.getFloat("_Emission", 0.f));
+  if (const float nearFade = material.getFloat("_NearFade", 0.f); nearFade > 0.f)
+  {
+    api_.Uniform1f(program.uniform("u_nearFade"), nearFade);
+    api_.Uniform1f(program.uniform("u_nearFadeFloor"), material.getFloat("_NearFadeFloor", -1e9f));
+  }
   if (const Texture* texture = material.mainTexture()) {
     textures_.bind(*texture, frame_);
     api_.Uniform1f(program.uniform("u_flipV"), texture->gpuOnly() ? 1.f : 0.f);

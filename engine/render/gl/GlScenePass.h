@@ -43,7 +43,7 @@ class GlScenePass {
   GlMeshCache& meshes_;
   GlTextureCache& textures_;
   std::uint64_t frame_ = 0;
-  GlProgram plain_, textured_, sky_, skyTextured_, particle_, particleTextured_;
+  GlProgram plain_, textured_, nearFading_, nearFadingTextured_, sky_, skyTextured_, particle_, particleTextured_;
   GLuint instanceBuffer_ = 0;
   GLuint particleBuffer_ = 0, particleVao_ = 0, cornerBuffer_ = 0;
   std::shared_ptr<Mesh> dome_;

@@ -41,6 +41,9 @@ const char* kMeshVertex =
     "out vec4 v_color;\n"
     "out vec2 v_uv;\n"
     "out float v_depth;\n"
+    "#ifdef NEAR_FADE\n"
+    "out float v_height;\n"
+    "#endif\n"
     "void main() {\n"
     "  mat3 m = mat3(a_model);\n"
     // The cofactor matrix keeps normals upright under non-uniform scale
@@ -54,7 +57,11 @@ const char* kMeshVertex =
     "  vec4 base = a_color * u_color;\n"
     "  v_color = vec4(base.rgb * light, base.a);\n"
     "  v_uv = vec2(a_uv.x, mix(a_uv.y, 1.0 - a_uv.y, u_flipV));\n"
-    "  vec4 eye = bend(u_view * (a_model * vec4(a_position, 1.0)));\n"
+    "  vec4 world = a_model * vec4(a_position, 1.0);\n"
+    "#ifdef NEAR_FADE\n"
+    "  v_height = world.y;\n"
+    "#endif\n"
+    "  vec4 eye = bend(u_view * world);\n"
     "  v_depth = -eye.z;\n"
     "  gl_Position = u_projection * eye;\n"
     "}\n";
@@ -68,8 +75,25 @@ const char* kMeshFragment =
     "#ifdef TEXTURED\n"
     "uniform sampler2D u_texture;\n"
     "#endif\n"
+    // Near the camera the surface dissolves in an ordered dither over the
+    // last half of u_nearFade and is gone nearer than that, so a piece that
+    // sweeps past the lens never fills the screen, and opaque drawing needs
+    // no sorting for it. Only above u_nearFadeFloor (world height): the road
+    // under a low camera stays whole.
+    "#ifdef NEAR_FADE\n"
+    "in float v_height;\n"
+    "uniform float u_nearFade;\n"
+    "uniform float u_nearFadeFloor;\n"
+    "const float kBayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,\n"
+    "                                   3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);\n"
+    "#endif\n"
     "out vec4 o_color;\n"
     "void main() {\n"
+    "#ifdef NEAR_FADE\n"
+    "  float keep = clamp((v_depth - 0.5 * u_nearFade) / (0.5 * u_nearFade), 0.0, 1.0);\n"
+    "  ivec2 cell = ivec2(mod(gl_FragCoord.xy, 4.0));\n"
+    "  if (v_height > u_nearFadeFloor && keep < (kBayer[cell.x + cell.y * 4] + 0.5) / 16.0) discard;\n"
+    "#endif\n"
     "  vec4 c = v_color;\n"
     "#ifdef TEXTURED\n"
     "  c *= texture(u_texture, v_uv);\n"

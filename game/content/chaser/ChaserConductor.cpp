@@ -3,6 +3,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "game/content/chaser/ChaserSightFade.h"
 #include "game/content/chaser/ConductorClips.h"
 #include "game/content/chaser/ConductorSkeleton.h"
 #include "game/track/EnemyController.h"
@@ -41,6 +42,7 @@ GameObject* BuildChaserTemplate() {
   enemy->pointZFar = kFarZ;
   // Clips are authored at real time.
   enemy->numEditSpeed = 1;
+  chaser->addComponent<ChaserSightFade>();
   built = chaser;
   return chaser;
 }

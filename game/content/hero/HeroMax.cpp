@@ -9,6 +9,7 @@
 #include "game/content/hero/HoverboardModel.h"
 #include "game/content/hero/MaxMoveClips.h"
 #include "game/content/hero/MaxSkeleton.h"
+#include "game/content/hero/RunStride.h"
 #include "game/content/hero/MaxSkisClips.h"
 #include "game/content/hero/MaxStageClips.h"
 #include "game/hero/HeroController.h"
@@ -104,6 +105,7 @@ GameObject* BuildHeroMaxTemplate() {
   giveClips(*h);
   tune(*h);
   for (const HeroClip& clip : {h->aniRunNormal, h->aniIdleMenu}) player->addClip(clip, engine::WrapMode::Loop);
+  hero->addComponent<RunStride>();
 
   auto* shadow = hero->addComponent<ShadowFixed>();
   shadow->fakeShadow = BuildBlobShadowTemplate();

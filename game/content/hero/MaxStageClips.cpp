@@ -73,19 +73,33 @@ HeroClip MaxStageClips::DieBack() {
       .build();
 }
 
+// Thrown back by what he ran into: up and backwards, a half turn onto his
+// back, and he lands sprawled a couple of steps behind where he stood, still
+// well in front of the camera and the right way up.
 HeroClip MaxStageClips::DieBackScene() {
   HeroPose hit = armsUp(30).with(HeroPose().r("Hips", -30).r("Spine", -15));
   hit.at({0, 1.1f, -0.3f});
-  HeroPose fly1 = starfish().with(HeroPose().r("Hips", -110, 15, 0));
-  fly1.at({0, 2.8f, -3.5f});
-  HeroPose fly2 = starfish().with(HeroPose().r("Hips", -190, 25, 10));
-  fly2.at({0, 4.2f, -6.0f});
+  HeroPose fly = starfish().with(HeroPose().r("Hips", -65, 10, 0));
+  fly.at({0, 2.1f, -1.3f});
+  const HeroPose sprawled = armsUp(75)
+                                .with(HeroPose()
+                                          .r("Hips", -86, 8, 0)
+                                          .r("Head", 15)
+                                          .r("UpperLeg.L", -20, 0, -20)
+                                          .r("LowerLeg.L", 30)
+                                          .r("UpperLeg.R", -35, 0, 18)
+                                          .r("LowerLeg.R", 55))
+                                .at({0, 0.22f, -2.2f});
+  HeroPose bounce = sprawled;
+  bounce.at({0, 0.45f, -2.0f});
   return PoseClip("MaxDieBackScene")
       .key(0, MaxPoses::RunLeftForward())
       .key(0.1f, hit)
-      .key(0.45f, fly1)
-      .key(0.8f, fly2)
-      .key(1.4f, fly2)
+      .key(0.42f, fly)
+      .key(0.72f, sprawled)
+      .key(0.85f, bounce)
+      .key(1.0f, sprawled)
+      .key(1.4f, sprawled)
       .build();
 }
 

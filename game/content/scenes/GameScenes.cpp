@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Layers.h"
@@ -16,6 +17,7 @@
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/scenes/MainScreen.h"
+#include "game/content/screens/ScreenSprites.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/content/track/TrackContent.h"
 #include "game/content/track/TrackMaterials.h"
@@ -100,7 +102,20 @@ engine::Text* makeText(GameObject* obj, glm::vec2 anchor, glm::vec2 size, glm::v
   t->fontSize = fontSize;
   t->alignment = align;
   t->color = engine::Color::rgb255(255, 255, 255);
+  // White over a bright pavement or a lantern-lit sky: a dark rim reads on both.
+  t->outlineColor = engine::Color::rgb255(22, 16, 34, 225);
+  t->outlineWidth = 1.8f;
   return t;
+}
+
+// The coin counter: the coin at the right edge, the count just left of it.
+engine::Text* makeCoinCounter(Transform* parent) {
+  GameObject* icon = make("iconCoinPlay", parent);
+  icon->addComponent<engine::RectTransform>()->place({1, 1}, {30, 30}, {-14, -65});
+  icon->addComponent<engine::Image>()->sprite = *ScreenSprites::Coin();
+  engine::Text* count = makeText(make("textCoinPlay", parent), {1, 1}, {200, 40}, {-50, -60}, 28, engine::TextAnchor::MiddleRight);
+  count->color = engine::Color::rgb255(255, 226, 120);
+  return count;
 }
 
 void buildWorldObjects(SceneRefs& refs) {
@@ -134,7 +149,7 @@ void buildOverlay(SceneRefs& refs) {
   play->addComponent<engine::RectTransform>()->stretch();
   Transform* p = &play->transform();
   Modules::textScorePlay = makeText(make("textScorePlay", p), {1, 1}, {220, 44}, {-14, -14}, 32, engine::TextAnchor::UpperRight);
-  Modules::textCoinPlay = makeText(make("textCoinPlay", p), {1, 1}, {220, 40}, {-14, -60}, 26, engine::TextAnchor::UpperRight);
+  Modules::textCoinPlay = makeCoinCounter(p);
   Modules::textXPointPlay = makeText(make("textXPointPlay", p), {0, 1}, {120, 40}, {14, -14}, 28, engine::TextAnchor::UpperLeft);
   Modules::textHighScore = makeText(make("textHighScore", p), {0.5f, 1}, {300, 36}, {0, -70}, 22, engine::TextAnchor::MiddleCenter);
   Modules::containMesItems = make("containMesItems", p);
@@ -198,10 +213,15 @@ void BuildLoadingScene() {
   TrackContent::BuildLoading(*loader, bar);
 }
 
+// A stumble or a puddle slows the world to this share of its speed for a
+// moment; it must never stop it.
+constexpr float kSpeedAfterStumble = 0.6f;
+
 void BuildMainGameScene(const TrackData* track) {
   // The typed hooks for calls up the module graph are installed here, once,
   // before any component of the scene is created.
   InstallGameHooks();
+  Modules::speedSlowCollider = kSpeedAfterStumble;
   SceneRefs& refs = SceneRefs::Main();
   refs = {};
   buildPages();

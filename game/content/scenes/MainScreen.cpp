@@ -12,6 +12,7 @@
 #include "game/content/scenes/CameraViewClips.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/flow/DesktopKeys.h"
+#include "game/flow/PadControls.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/TapToPlay.h"
 #include "game/hero/CameraController.h"
@@ -73,6 +74,7 @@ GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
   if (!cam->getComponent<engine::Camera>()) cam->addComponent<engine::Camera>()->fieldOfView = 60;
   addFollower(*cam);
   cam->addComponent<DesktopKeys>();
+  cam->addComponent<PadControls>();
   auto* tap = cam->addComponent<TapToPlay>();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();

@@ -50,7 +50,34 @@ SpriteRef leftArrow() {
     }
   return sprite(pixels);
 }
+
+// A gold coin face on: a dark rim, a raised inner ring, light from the top left.
+SpriteRef coin() {
+  std::vector<std::uint8_t> pixels(kSize * kSize * 4, 0);
+  const float half = kSize / 2.f;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
+      const float r = std::hypot(dx, dy);
+      float shade = 1.0f;
+      if (r > 0.84f) shade = 0.62f;                    // the rim
+      else if (r > 0.62f && r < 0.7f) shade = 0.78f;   // the ring's shadow
+      else if (r > 0.56f && r <= 0.62f) shade = 1.12f; // the ring's lit edge
+      shade *= 1.08f - 0.16f * (dx + dy) / 1.4f;       // light from the top left (y grows down)
+      const std::size_t i = (y * kSize + x) * 4;
+      pixels[i] = static_cast<std::uint8_t>(std::clamp(255.f * 1.0f * shade, 0.f, 255.f));
+      pixels[i + 1] = static_cast<std::uint8_t>(std::clamp(255.f * 0.76f * shade, 0.f, 255.f));
+      pixels[i + 2] = static_cast<std::uint8_t>(std::clamp(255.f * 0.16f * shade, 0.f, 255.f));
+      pixels[i + 3] = static_cast<std::uint8_t>(std::lround(255 * std::clamp(half - r * half + 0.5f, 0.f, 1.f)));
+    }
+  return sprite(pixels);
+}
 }  // namespace
+
+SpriteRef ScreenSprites::Coin() {
+  static const SpriteRef c = coin();
+  return c;
+}
 
 SpriteRef ScreenSprites::Disc() {
   static const SpriteRef disc = annulus(0, 1);

@@ -1,7 +1,8 @@
 #pragma once
 // The few pictures the screens are drawn with, made by code: a soft-edged
 // disc (icons, round buttons), a ring (the countdown of the save-me offer)
-// and an arrow pointing left (the tutorial's swipe hints turn it).
+// an arrow pointing left (the tutorial's swipe hints turn it) and a gold
+// coin (the run's coin counter).
 #include "game/state/Modules.h"
 
 class ScreenSprites {
@@ -9,4 +10,5 @@ class ScreenSprites {
   static SpriteRef Disc();
   static SpriteRef Ring();
   static SpriteRef Arrow();
+  static SpriteRef Coin();
 };

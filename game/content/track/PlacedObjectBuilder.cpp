@@ -233,5 +233,6 @@ void PlacedObjectBuilder::Gate(const PlacedObject& object, Transform* parent) {
   auto* item = gate->addComponent<ItemInformation>();
   item->typeItem = TypeItems::nextGate;
   gate->addComponent<engine::BoxCollider>(glm::vec3(16, 6, 0.6f), glm::vec3(0), true);
-  item->pointFllow = Child("CameraPoint", &gate->transform(), {0, 9, -4});
+  // The camera lifts and draws back to show the arch, the hero still in the foot of the view.
+  item->pointFllow = Child("CameraPoint", &gate->transform(), {0, 2, -6});
 }

@@ -1,5 +1,7 @@
 #include "game/content/track/PropKit.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -127,6 +129,8 @@ void PropKit::Catenary(float z) {
   d.Box({0, 7.3f, z}, {18.4f, 0.05f, 0.05f}, look_.propDark);
 }
 
+// Strung high enough that the lanterns leave the top of the run view well
+// before they reach the camera (it runs at about 6 above the road).
 void PropKit::LanternString(float z, float height) {
   ModelKit d = parts_.Detail();
   ModelKit g = parts_.DetailGlow();
@@ -147,10 +151,14 @@ void PropKit::Railing(int side, float x, float z0, float z1) {
   (void)side;
 }
 
+// A heap of puffs, flattened so it lies like a cloud rather than a snowball,
+// sunlit on top and shaded blue-grey underneath.
 void PropKit::Cloud(float x, float y, float z, float size) {
   ModelKit d = parts_.Body();
-  const Color white = Color::rgb255(252, 250, 255);
-  d.Sphere({x, y, z}, 2.2f * size, white, 7);
-  d.Sphere({x + 2 * size, y - 0.4f * size, z + 0.5f * size}, 1.6f * size, Palette::Shade(white, 0.96f), 6);
-  d.Sphere({x - 2.1f * size, y - 0.6f * size, z - 0.4f * size}, 1.4f * size, Palette::Shade(white, 0.93f), 6);
+  d.SetBase(glm::scale(glm::translate(glm::mat4(1.f), {x, y, z}), {1.f, 0.55f, 1.f}));
+  const Color white = Color::rgb255(255, 252, 246), shade = Color::rgb255(214, 220, 244);
+  d.Sphere({0, 0, 0}, 2.2f * size, white, 8);
+  d.Sphere({2.1f * size, -0.5f * size, 0.5f * size}, 1.6f * size, Palette::Mix(white, shade, 0.3f), 7);
+  d.Sphere({-2.2f * size, -0.7f * size, -0.4f * size}, 1.5f * size, Palette::Mix(white, shade, 0.45f), 7);
+  d.Sphere({0.4f * size, -1.4f * size, 0.2f * size}, 2.0f * size, shade, 7);
 }

@@ -113,7 +113,7 @@ void Market(Context& c) {
     for (float z = -c.half + 2.5f; z < c.half; z += 5) c.props.Stall(side, side * 10.2f, z);
     c.buildings.Row(side, 13.5f, -c.half, c.half);
   }
-  for (float z = -c.half + 5; z < c.half; z += 10) c.props.LanternString(z, 8.5f);
+  for (float z = -c.half + 5; z < c.half; z += 10) c.props.LanternString(z, 11.5f);
 }
 
 void Alley(Context& c) {
@@ -122,7 +122,7 @@ void Alley(Context& c) {
     c.buildings.Row(side, 11.5f, -c.half, c.half, 1.2f);
     c.props.Kerbside(side, side * 9.4f, -c.half, c.half, 7);
   }
-  for (float z = -c.half + 4; z < c.half; z += 8) c.props.LanternString(z, 9);
+  for (float z = -c.half + 4; z < c.half; z += 8) c.props.LanternString(z, 12);
 }
 
 void Canal(Context& c) {
@@ -133,27 +133,42 @@ void Canal(Context& c) {
     Water(c, side, 10);
     c.buildings.Row(side, 24, -c.half, c.half, 1.1f);
   }
-  for (float z = -c.half + 5; z < c.half; z += 10) c.props.LanternString(z, 8);
+  for (float z = -c.half + 5; z < c.half; z += 10) c.props.LanternString(z, 11);
 }
 
+// The bonus road in the sky: a golden deck on tall piers that sink into a
+// sea of cloud, more cloud drifting beside and below at every depth.
 void Viaduct(Context& c) {
   ModelKit body = c.parts.Body();
   const float L = c.segment.length;
   for (int side : {-1, 1}) {
     body.Box({side * 8.1f, 0.2f, 0}, {0.5f, 0.4f, L}, c.look.trim);
     body.Box({side * 8.1f, -0.9f, 0}, {0.7f, 1.6f, L}, c.look.curb);
+    body.Box({side * 8.1f, -1.8f, 0}, {1.1f, 0.3f, L}, Palette::Shade(c.look.rail, 0.9f));
   }
   for (float z = -c.half + 10; z < c.half; z += 20) {
-    body.Box({0, -8, z}, {3, 14, 3}, c.look.curb);
     body.Box({0, -1.6f, z}, {16, 1.2f, 3}, Palette::Shade(c.look.curb, 0.9f));
+    body.Box({0, -2.6f, z}, {5, 0.8f, 4}, c.look.rail);
+    body.Box({0, -24, z}, {3.2f, 42, 3.2f}, c.look.curb);
+    for (int side : {-1, 1}) body.Box({side * 4.5f, -3.4f, z}, {4.6f, 0.6f, 1.2f}, Palette::Shade(c.look.curb, 0.85f), {0, 0, side * 28.f});
   }
-  for (float z = -c.half + 4; z < c.half; z += 12) {
-    c.props.Cloud(c.random.Range(-30.f, -14.f), c.random.Range(-10.f, -4.f), z, c.random.Range(1.f, 2.f));
-    c.props.Cloud(c.random.Range(14.f, 30.f), c.random.Range(-10.f, -4.f), z + 6, c.random.Range(1.f, 2.f));
+  // The cloud sea the piers stand in, then banks beside the road at its
+  // height and puffs drifting above, so the eye finds depth everywhere.
+  for (float z = -c.half + 3; z < c.half; z += 7) {
+    c.props.Cloud(c.random.Range(-6.f, 6.f), c.random.Range(-22.f, -16.f), z, c.random.Range(2.2f, 3.2f));
+    for (int side : {-1, 1}) {
+      c.props.Cloud(side * c.random.Range(14.f, 34.f), c.random.Range(-14.f, -6.f), z + c.random.Range(-2.f, 2.f),
+                    c.random.Range(1.4f, 2.6f));
+      if (c.random.Chance(0.35f))
+        c.props.Cloud(side * c.random.Range(30.f, 60.f), c.random.Range(4.f, 14.f), z, c.random.Range(1.f, 2.f));
+    }
   }
   ModelKit glow = c.parts.DetailGlow();
   for (float z = -c.half + 2; z < c.half; z += 4)
-    for (int side : {-1, 1}) glow.Sphere({side * 8.1f, 0.55f, z}, 0.18f, c.look.propLight, 5);
+    for (int side : {-1, 1}) {
+      glow.Sphere({side * 8.1f, 0.55f, z}, 0.18f, c.look.propLight, 5);
+      glow.Box({side * 8.1f, -1.1f, z}, {0.75f, 0.12f, 0.5f}, c.look.propLight);
+    }
 }
 
 }  // namespace

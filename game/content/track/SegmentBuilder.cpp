@@ -62,10 +62,20 @@ void SinkTile(Transform* root, const ThemeLook& look, int lane, float zc, const 
   top->addComponent<BonusRoadDown>()->parentTran = &tile->transform();
   engine::MeshBuilder b;
   ModelKit m(b);
-  m.Box({0, -0.5f, 0}, {4.8f, 1, 4.8f}, Palette::Mix(look.ground, look.barrierB, 0.35f));
+  // Redder than the gold around it and cracked: the tiles that give way.
+  const engine::Color face = Palette::Mix(look.ground, look.barrierB, 0.35f);
+  m.Box({0, -0.5f, 0}, {4.8f, 1, 4.8f}, Palette::Shade(face, 0.8f));
+  m.Box({0, 0.01f, 0}, {4.3f, 0.04f, 4.3f}, face);
   m.Box({0, 0.02f, 0}, {0.12f, 0.04f, 4.2f}, Palette::Shade(look.ground, 0.6f), {0, 30, 0});
   m.Box({0.8f, 0.02f, 0.5f}, {0.1f, 0.04f, 2.4f}, Palette::Shade(look.ground, 0.6f), {0, -50, 0});
   Draw(*Child("Mesh", &tile->transform()), b, code + "/sink", TrackMaterials::Painted());
+}
+
+// One golden tile's face: a raised plate inside a darker bevel, with a
+// brighter inlay, so rows of them read as a paved gold road.
+void GoldTile(ModelKit& m, glm::vec2 at, float width, engine::Color tone) {
+  m.Box({at.x, 0.02f, at.y}, {width - 0.7f, 0.04f, 4.2f}, tone);
+  m.Box({at.x, 0.045f, at.y}, {width - 2.6f, 0.02f, 2.2f}, Palette::Mix(tone, engine::Color::rgb255(255, 232, 150), 0.3f));
 }
 
 // The bonus road's deck: rows of tiles, some lanes of a row sinking away.
@@ -80,7 +90,8 @@ void Deck(Transform* root, const SegmentData& s, const ThemeLook& look) {
     const engine::Color tone = static_cast<int>((z0 + half) / 5) % 2 ? look.ground : look.groundStripe;
     if (!split) {
       SolidBox("Deck", root, {0, -0.5f, zc}, {16.6f, 1, 5}, "KVR-Terrain");
-      m.Box({0, -0.5f, zc}, {16.4f, 1, 4.85f}, tone);
+      m.Box({0, -0.5f, zc}, {16.4f, 1, 4.85f}, Palette::Shade(tone, 0.82f));
+      for (int lane = -1; lane <= 1; ++lane) GoldTile(m, {lane * 5.f + lane * 0.4f, zc}, lane == 0 ? 5 : 5.8f, tone);
       continue;
     }
     for (int lane = -1; lane <= 1; ++lane) {
@@ -91,7 +102,8 @@ void Deck(Transform* root, const SegmentData& s, const ThemeLook& look) {
       const float w = lane == 0 ? 5 : 5.8f;
       const float x = lane * 5.f + (lane == 0 ? 0 : lane * 0.4f);
       SolidBox("Deck", root, {x, -0.5f, zc}, {w, 1, 5}, "KVR-Terrain");
-      m.Box({x, -0.5f, zc}, {w - 0.15f, 1, 4.85f}, tone);
+      m.Box({x, -0.5f, zc}, {w - 0.15f, 1, 4.85f}, Palette::Shade(tone, 0.82f));
+      GoldTile(m, {x, zc}, w, tone);
     }
   }
   Draw(*Child("DeckMesh", root), b, s.code + "/deck", TrackMaterials::Painted());

@@ -130,8 +130,9 @@ LoadController* TrackContent::BuildLoading(GameObject& loader, GameObject* bar, 
   load->poolTerrains = TrackPools::Terrains(data);
   load->poolOthers = TrackPools::Others(data);
   if (bar) {
+    // No closing panel: the full bar stays up until the menu is drawn, so
+    // there is never a dark frame between the two.
     load->imgProgress = TrackHud::LoadingBar(*bar);
-    load->effectPanel = TrackHud::LoadingCover(bar->transform().parent());
   }
   return load;
 }

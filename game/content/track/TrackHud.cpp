@@ -29,6 +29,8 @@ engine::Text* Label(GameObject* o, float size, Color colour) {
   t->fontSize = size;
   t->alignment = engine::TextAnchor::MiddleCenter;
   t->color = colour;
+  t->outlineColor = Color::rgb255(22, 16, 34, 225);
+  t->outlineWidth = 2;
   return t;
 }
 
@@ -64,15 +66,6 @@ engine::Image* TrackHud::LoadingBar(GameObject& bar) {
                       Color::rgb255(255, 226, 150));
   title->text = "Tramble";
   return image;
-}
-
-GameObject* TrackHud::LoadingCover(engine::Transform* canvas) {
-  GameObject* cover = GameObject::create("LoadingCover", canvas);
-  cover->setLayer(engine::Layers::UI);
-  Rect(*cover).stretch();
-  cover->addComponent<engine::Image>()->color = Color::rgb255(24, 18, 32);
-  cover->setActive(false);
-  return cover;
 }
 
 void TrackHud::BonusBanner(GameObject& banner) {

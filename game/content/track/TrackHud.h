@@ -14,7 +14,6 @@ class TrackHud {
   // A bar across the loading screen's canvas; returns its filled image.
   static engine::Image* LoadingBar(engine::GameObject& bar);
   // The panel shown over the loading screen while the main scene loads.
-  static engine::GameObject* LoadingCover(engine::Transform* canvas);
   static void BonusBanner(engine::GameObject& banner);
   static void AddPointTemplate(engine::GameObject& source);
   static void RivalPanel(engine::GameObject& panel, TerrainController& track);

@@ -2,8 +2,26 @@
 
 #include "engine/render/Material.h"
 
+namespace {
+// Gate beams, lanterns and wires overhead sweep past the camera in a run
+// (more so when it rises with a jump): they dissolve before they reach it
+// instead of filling the screen. The hero stays well beyond this.
+constexpr float kNearFade = 5;
+// The road, kerbs and low props stay whole under the low menu camera.
+constexpr float kNearFadeFloor = 2.2f;
+
+void NearFade(engine::Material& m) {
+  m.setFloat("_NearFade", kNearFade);
+  m.setFloat("_NearFadeFloor", kNearFadeFloor);
+}
+}  // namespace
+
 const std::shared_ptr<engine::Material>& TrackMaterials::Painted() {
-  static const auto m = engine::Material::lit({1, 1, 1, 1}, "TrackPainted");
+  static const auto m = [] {
+    auto p = engine::Material::lit({1, 1, 1, 1}, "TrackPainted");
+    NearFade(*p);
+    return p;
+  }();
   return m;
 }
 
@@ -11,6 +29,7 @@ const std::shared_ptr<engine::Material>& TrackMaterials::Glowing() {
   static const auto m = [] {
     auto g = engine::Material::lit({1, 1, 1, 1}, "TrackGlowing");
     g->setFloat("_Emission", 1);
+    NearFade(*g);
     return g;
   }();
   return m;

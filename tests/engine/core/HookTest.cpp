@@ -33,6 +33,22 @@ TEST_F(HookTest, AnEmptyHookAnswersNeutrallyAndSaysSoOnce) {
   EXPECT_TRUE(log.contains("not built yet: Test.Where"));
 }
 
+// A player's terminal stays clear of parts not built yet; --verbose shows them.
+TEST_F(HookTest, AnEmptyHookSpeaksOnlyAtDebugLevel) {
+  Hook<void()> quiet{"Test.Quiet"}, loud{"Test.Loud"};
+  engine::LogCapture log;
+  ::testing::internal::CaptureStderr();
+  quiet();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(log.contains("not built yet: Test.Quiet")) << "still in the debug log";
+  engine::setLogVerbose(true);
+  ::testing::internal::CaptureStderr();
+  loud();
+  const std::string shown = ::testing::internal::GetCapturedStderr();
+  engine::setLogVerbose(false);
+  EXPECT_EQ(shown, "not built yet: Test.Loud\n");
+}
+
 TEST_F(HookTest, AFilledHookCallsItsOwnerWithTheArguments) {
   Hook<void(std::string&, int)> append{"Test.Append"};
   append.fill([](std::string& s, int n) { s += std::to_string(n); });

@@ -136,6 +136,38 @@ TEST_F(GlScreenshotTest, CameraIntoRenderTargetReadsBackItsClearColour) {
   EXPECT_EQ(picture.pixel(5, 5) >> 8, 0x0ac81eu);
 }
 
+// A wall that sweeps up to the lens: a near-fading surface dissolves in a
+// dither over the last half of its distance and is gone nearer than that
+// (above its floor height); an ordinary one fills the frame.
+TEST_F(GlScreenshotTest, NearFadingSurfacesLeaveTheLensClear) {
+  auto wall = [&](float depth, float nearFade, float floor = -100) {
+    auto material = Material::lit(Color::rgb255(220, 60, 50));
+    if (nearFade > 0) material->setFloat("_NearFade", nearFade);
+    material->setFloat("_NearFadeFloor", floor);
+    Renderer renderer(window_->backend());
+    RenderSettings settings;
+    settings.sky = Material::sky(Color::rgb255(40, 90, 240), Color::rgb255(40, 90, 240), Color::rgb255(40, 90, 240));
+    CameraView camera;
+    const std::vector<DrawItem> items = {
+        {box_.get(), material.get(), glm::scale(glm::translate(glm::mat4(1.f), {0, 0, depth + 0.6f}), {20, 20, 1}), 0}};
+    renderer.beginFrame(window_->drawableSize());
+    renderer.drawView(camera, items, {}, settings);
+    renderer.endFrame();
+    const Picture frame = window_->backend().readScreen();
+    int red = 0, all = 0;
+    for (int y = 0; y < frame.height(); y += 3)
+      for (int x = 0; x < frame.width(); x += 3, ++all) red += at(frame, x, y).r > 150;
+    return float(red) / all;
+  };
+  EXPECT_GT(wall(1.5f, 0), 0.95f) << "an ordinary surface fills the frame";
+  EXPECT_GT(wall(6.f, 4.f), 0.95f) << "beyond its fade distance it is whole";
+  EXPECT_LT(wall(1.5f, 4.f), 0.02f) << "nearer than half the distance it is gone";
+  EXPECT_GT(wall(1.5f, 4.f, 50), 0.95f) << "below its floor height it stays whole";
+  const float half = wall(3.f, 4.f);
+  EXPECT_GT(half, 0.3f) << "between, it dissolves";
+  EXPECT_LT(half, 0.7f);
+}
+
 // Where ES is missing the window takes a desktop core context; the same
 // "#version 300 es" shaders must build and draw there too.
 TEST_F(GlScreenshotTest, DesktopCoreContextDrawsTheSameShaders) {

@@ -74,6 +74,36 @@ TEST_F(UiDraw, TextQuadsSampleTheSyncedGlyphTextureInsideTheirRectangle) {
     EXPECT_GT(ink, 0);
 }
 
+// An outlined label draws its glyphs again in the rim colour around each
+// one (and a shadow below), all under the fill, which stays where it was.
+TEST_F(UiDraw, AnOutlineRingsEachGlyphBeneathTheFill) {
+    Text* text = widget("Label", {240, 400}, {300, 60})->addComponent<Text>();
+    text->text = "Hi";
+    text->fontSize = 30;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->color = {1, 1, 1, 0.5f};
+    const OverlayBatch plain = draw();
+    ASSERT_EQ(plain.quadCount(), 2u);
+    text->outlineColor = {0, 0, 0, 0.8f};
+    text->outlineWidth = 2;
+    const OverlayBatch ringed = draw();
+    ASSERT_EQ(ringed.quadCount(), 2u * 10) << "a shadow, eight rim copies and the fill";
+    ASSERT_EQ(ringed.commands().size(), 1u) << "still one draw call";
+    for (size_t q = 0; q < 2; ++q) {
+        const size_t fill = ringed.quadCount() - 2 + q;
+        EXPECT_EQ(corner(ringed, fill, 0), corner(plain, q, 0)) << "the fill is drawn last, in place";
+        EXPECT_EQ(ringed.vertices()[fill * 4].color, glm::u8vec4(255, 255, 255, 128));
+    }
+    float furthest = 0;
+    for (size_t q = 2; q < 18; ++q) {
+        EXPECT_EQ(ringed.vertices()[q * 4].color, glm::u8vec4(0, 0, 0, 102)) << "rim colour, faded with the text";
+        const glm::vec2 moved = corner(ringed, q, 0) - corner(plain, q % 2, 0);
+        furthest = std::max(furthest, std::max(std::abs(moved.x), std::abs(moved.y)));
+    }
+    EXPECT_NEAR(furthest, 2, 0.01f);
+    EXPECT_LT(corner(ringed, 0, 0).y, corner(plain, 0, 0).y) << "the shadow falls below";
+}
+
 TEST_F(UiDraw, LargerScreenScalesWidgetsAndDrawsTextAtThePixelSize) {
     Input::setScreenSize(960, 1600);
     imageWidget("Box", {240, 400}, {100, 50});

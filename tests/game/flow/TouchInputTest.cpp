@@ -122,9 +122,10 @@ TEST_P(DoubleTap, NeedsTwoPressesCloseInTimeAndPlace) {
   Release(centre);
   Frames(static_cast<int>(GetParam().gap / kFrame + 0.5f) - 2);
   Press(centre + GetParam().offset);
+  EXPECT_FALSE(Modules::useSkis) << "it counts once the second press is lifted without a swipe";
+  Release(centre + GetParam().offset);
   // A double tap calls the hoverboard.
   EXPECT_EQ(Modules::useSkis, GetParam().doubleTap) << GetParam().name;
-  Release(centre + GetParam().offset);
 }
 
 // The radius is 10 reference pixels: 22.5 on this screen.
@@ -133,6 +134,36 @@ INSTANTIATE_TEST_SUITE_P(Flow, DoubleTap,
                                            TapCase{"too_slow", 0.3f, {0, 0}, false},
                                            TapCase{"within_the_radius", 0.2f, {22, 0}, true},
                                            TapCase{"outside_the_radius", 0.2f, {23, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A press that turns into a swipe is no tap: two quick swipes from the same
+// spot, or a tap and a swipe, never spend a hoverboard.
+struct QuickPair {
+  const char* name;
+  bool firstSwipes, secondSwipes;
+};
+
+class SwipeIsNoTap : public Swipes, public ::testing::WithParamInterface<QuickPair> {};
+
+TEST_P(SwipeIsNoTap, NeverCallsTheHoverboard) {
+  const glm::vec2 right = centre + glm::vec2(200, 0), left = centre - glm::vec2(200, 0);
+  if (GetParam().firstSwipes)
+    Swipe(centre, right, 2);
+  else
+    Swipe(centre, centre, 1);
+  Frames(2);
+  if (GetParam().secondSwipes)
+    Swipe(centre, left, 2);
+  else
+    Swipe(centre, centre, 1);
+  Frames(2);
+  EXPECT_FALSE(Modules::useSkis) << GetParam().name;
+  EXPECT_TRUE(Hero()->mesStartMove || Hero()->numberLaneOld != 0 || Hero()->addMoreMove != 0) << "the swipes moved him";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, SwipeIsNoTap,
+                         ::testing::Values(QuickPair{"two_swipes", true, true}, QuickPair{"tap_then_swipe", false, true},
+                                           QuickPair{"swipe_then_tap", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Swipes, AThirdQuickPressStartsAnew) {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "tests/support/EngineTest.h"
+#include "engine/render/Camera.h"
 #include "game/hero/CameraController.h"
 #include "engine/core/SmoothDamp.h"
 #include "game/state/Modules.h"
@@ -79,6 +80,44 @@ TEST_F(Camera, SettlesOnAStillTargetWithoutOvershoot) {
     lastX = x;
   }
   EXPECT_NEAR(lastX, 5, 0.01f);
+}
+
+// With a lens the camera keeps the followed hero near the middle of a
+// portrait view through a lane change (5 units in 0.18 s), while height and
+// depth still ease with the run's smoothing.
+class CameraWithLens : public Camera {
+ protected:
+  engine::Camera* lens = nullptr;
+  void SetUp() override {
+    Camera::SetUp();
+    lens = cam->gameObject().addComponent<engine::Camera>();
+    cam->transform().setEulerAngles({17, 0, 0});
+  }
+  float ScreenShareX() const {
+    return lens->worldToScreenPoint(target->transform().position()).x / lens->pixelSize().x;
+  }
+};
+
+TEST_F(CameraWithLens, KeepsTheHeroInTheMiddleThirdThroughLaneChanges) {
+  Following(0.25f);
+  float furthest = 0;  // from the centre, as a share of the view's width
+  for (float dir : {1.f, 1.f, -1.f, -1.f, -1.f}) {
+    for (int i = 0; i < 40; ++i) {
+      if (i < 11) target->transform().translate({dir * 5 / 11.f, 0, 0});
+      engine::Loop::runFrame(kFrame);
+      furthest = std::max(furthest, std::abs(ScreenShareX() - 0.5f));
+    }
+  }
+  EXPECT_LT(furthest, 1.f / 6) << "outside the middle third";
+  EXPECT_GT(furthest, 0.05f) << "the camera still trails him a little";
+  EXPECT_NEAR(cam->transform().position().x, target->transform().position().x, 0.05f) << "settles behind him";
+}
+
+TEST_F(CameraWithLens, StillEasesInHeightAndDepth) {
+  Following(0.25f);
+  MoveTarget({0, 0, 30}, 1);
+  EXPECT_GE(Lag(), 5);
+  EXPECT_LE(Lag(), 8);
 }
 
 TEST(SmoothDampStep, StandsStillWhenTimeDoesNot) {

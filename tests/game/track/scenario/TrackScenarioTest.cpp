@@ -32,6 +32,7 @@ TrackData Road(const std::string& objectsOfSecond) {
   return TrackDataReader::ReadTexts(R"({
       "values": {"numEditSpeed": 16},
       "barriers": {"hurdle": {"model": "hurdle", "pass": "jump", "size": [3.4, 1.1, 0.5]},
+                   "puddle": {"model": "puddle", "pass": "slow", "size": [3.6, 0.25, 3], "typeBarrier": "slowSpeed"},
                    "tramComing": {"model": "tram", "pass": "block", "size": [3.3, 4, 12], "speedMove": -0.12,
                                   "horn": true}},
       "themes": ["road.json"]})",
@@ -88,6 +89,32 @@ TEST_F(TrackScenario, HurdleInTheHerosLaneEndsTheRun) {
   // The crashed hero sees the world thrown back, then it stands still.
   engine::Loop::runFrames(30, 1.f / 60);
   EXPECT_TRUE(Modules::runGameOverEffect);
+}
+
+// A puddle only slows the run for a moment: the world and the score go on,
+// and full speed comes back without a swipe.
+TEST_F(TrackScenario, APuddleSlowsTheRunForAMomentWithoutStoppingIt) {
+  const TrackData data = Road(R"({"barrier": "puddle", "lane": 0, "z": 0})");
+  TrackGame::StartOn(data, 7);
+  Modules::timeFarEnemy = 1;  // the chaser drops back before the puddle, so it cannot end the run
+  ASSERT_TRUE(TrackGame::RunUntilPlay());
+  engine::Loop::runSeconds(1.1f, 1.f / 60);
+  ASSERT_EQ(Modules::distanceEnemy, 2);
+  int frames = 0;
+  for (; frames < 60 * 6 && Modules::speedAddMoreUse == 1; ++frames) engine::Loop::runFrame(1.f / 60);
+  ASSERT_LT(Modules::speedAddMoreUse, 1) << "the puddle was never reached";
+  EXPECT_GE(Modules::speedAddMoreUse, 0.5f);
+  EXPECT_LE(Modules::speedAddMoreUse, 0.7f);
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  EXPECT_EQ(Modules::distanceEnemy, 1) << "the chaser closes in";
+  const float score = Modules::scorePlayer;
+  const float z = TrackGame::Track()->listShowTerrain.front()->transform().position().z;
+  engine::Loop::runSeconds(0.5f, 1.f / 60);
+  EXPECT_GT(Modules::scorePlayer, score);
+  EXPECT_LT(TrackGame::Track()->listShowTerrain.front()->transform().position().z, z - 2) << "the world moves on";
+  engine::Loop::runSeconds(0.7f, 1.f / 60);
+  EXPECT_EQ(Modules::speedAddMoreUse, 1) << "full speed again without a swipe";
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
 TEST_F(TrackScenario, OncomingTramDrivesPastInItsLaneAndHidesBehind) {
