@@ -10,6 +10,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/EffectUpScore.h"
 #include "game/progression/BridgeHooks.h"
+#include "game/progression/ScoreListHooks.h"
 
 namespace {
 void say(const TextRef& text, const LanguageText& key) {
@@ -81,13 +82,9 @@ void PageAchievement::ShowScoreLists() {
   callLater("PostScoreWorld", 0);
 }
 
-// The score lists come with the score service; until then the request has
-// nowhere to go.
-void PageAchievement::PostScoreWorld() {
-  static bool logged = false;
-  if (!logged) engine::logDebug("not built yet: PageAchievement.PostScoreWorld (score lists)");
-  logged = true;
-}
+// The ranking tab: the score service client posts the record and fetches the
+// list for this page.
+void PageAchievement::PostScoreWorld() { ScoreListHooks::postScoreWorld(gameObject(), panelLoadingD); }
 
 void PageAchievement::ChangeAllLanguage() {
   say(textPlay, AllLanguages::menuPlay);

@@ -14,6 +14,8 @@
 #include "game/missions/MissionsController.h"
 #include "game/missions/MissionsUpHooks.h"
 #include "game/online/LoadListEnemy.h"
+#include "game/online/RankingBoard.h"
+#include "game/progression/ScoreListHooks.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
 #include "game/progression/SaveDataLoader.h"
@@ -76,6 +78,12 @@ void installOnline() {
   MainScreenHooks::checkAvatarEnemy.fill([] {
     engine::GameObject* holder = Modules::listResources.get();
     if (auto* rivals = holder ? holder->getComponent<LoadListEnemy>() : nullptr) rivals->StartRivalPanel();
+  });
+  ScoreListHooks::postScoreWorld.fill([](engine::GameObject& page, engine::Ref<engine::GameObject> loading) {
+    auto* board = page.getComponent<RankingBoard>();
+    if (!board) board = page.addComponent<RankingBoard>();
+    board->loading = loading;
+    board->PostScoreWorld();
   });
 }
 

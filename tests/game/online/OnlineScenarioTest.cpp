@@ -14,6 +14,7 @@
 #include "ServiceProcess.h"
 #include "TrackBot.h"
 #include "TrackGame.h"
+#include "app/HeadlessDemo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -30,6 +31,7 @@
 #include "game/content/track/TrackReading.h"
 #include "game/hero/HeroController.h"
 #include "game/missions/OfferController.h"
+#include "game/online/RankingBoard.h"
 #include "game/online/RecordPost.h"
 #include "game/progression/SaveLoadData.h"
 #include "game/track/ItemInformation.h"
@@ -98,13 +100,13 @@ bool PanelShown() { return RivalPanel() && RivalPanel()->activeSelf(); }
 // Into the main scene with the links set as settings.ini would set them,
 // the bot keeping the run alive.
 template <class PointAt>
-void StartGame(PointAt pointAt) {
+void StartGame(PointAt pointAt, bool bot = true) {
   TrackGame::StartLoadingOnly(21);
   Modules::gameGuide = "NO";
   pointAt();
   ASSERT_TRUE(RunUntil([] { return engine::SceneManager::activeScene() == scenes::MainGame; }, 60 * 30));
   ASSERT_TRUE(TrackGame::RunUntilPlay());
-  engine::GameObject::create("TrackBot")->addComponent<TrackBot>();
+  if (bot) engine::GameObject::create("TrackBot")->addComponent<TrackBot>();
 }
 
 void PointAtCanned(const CannedService& service) {
@@ -149,6 +151,44 @@ TEST_F(OnlineRun, PostsTheRecordReceivesRivalsAndPassesThem) {
   EXPECT_EQ(Modules::fbHighScore.size(), 1u) << "the passed rival is gone";
   EXPECT_EQ(RivalName(), "FAR AWAY");
   EXPECT_FLOAT_EQ(Modules::totalScoreNow, 100000);
+}
+
+TEST_F(OnlineRun, TheResultsPageRanksEveryoneWithThePlayersOwnRow) {
+  ServiceProcess service;
+  ASSERT_TRUE(service.ok());
+  Platform::install(std::make_unique<Platform>(""));
+  PostRival(service, "rival-a", "Ann", 90000);
+  PostRival(service, "rival-b", "Bob", 50000);
+  StartGame(
+      [&] {
+        service.pointGameAtIt();
+        Modules::fbName = "Tester";
+      },
+      false);
+  // No one steers: he crashes, and the demo player gives up the buy-keys
+  // offer, so the results page shows.
+  HeadlessDemo::Install();
+  ASSERT_TRUE(RunUntil(
+      [] { return RankingBoard::current && RankingBoard::current->rows.size() >= 3; }, 60 * 90))
+      << "the ranking arrives on the results page; page shown "
+      << (Modules::containAchievement && Modules::containAchievement->activeInHierarchy()) << ", board "
+      << static_cast<bool>(RankingBoard::current) << ", rows "
+      << (RankingBoard::current ? RankingBoard::current->rows.size() : 0) << ", status "
+      << static_cast<int>(Modules::statusGame);
+  const auto& rows = RankingBoard::current->rows;
+  std::vector<int> ranks;
+  std::vector<bool> shaded;
+  int own = -1;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ranks.push_back(rows[i].rank);
+    shaded.push_back(rows[i].shaded);
+    if (rows[i].own) own = static_cast<int>(i);
+  }
+  EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(shaded, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(rows[0].name, "Ann");
+  ASSERT_EQ(own, 2) << "the player, with his best of 100, is third";
+  EXPECT_EQ(RankingBoard::current->pictures.size(), rows.size()) << "a picture slot per row";
 }
 
 TEST_F(OnlineRun, FriendsAsCompetitorsSendNothing) {

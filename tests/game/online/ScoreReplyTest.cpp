@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/online/LoadListEnemy.h"
+#include "game/online/RankingBoard.h"
 #include "game/online/RecordPost.h"
 #include "game/online/ScoreRows.h"
 #include "game/online/ServiceFields.h"
@@ -121,6 +122,28 @@ TEST_F(Rivals, KeepsRowsAtOrAboveTheBestScore) {
   EXPECT_EQ(Modules::fbNameEnemy, (std::vector<std::string>{"Ann", "Bob"}));
   EXPECT_EQ(Modules::fbHighScore, (std::vector<float>{900, 500}));
   EXPECT_EQ(Modules::fbAvatarEnemy, (std::vector<std::string>{"Null", "http://p/b.png"}));
+}
+
+}  // namespace
+
+namespace {
+
+class RankingRows : public engine::testing::EngineTest {};
+
+TEST_F(RankingRows, RankEveryLineShadeEverySecondAndMarkThePlayerOnce) {
+  Modules::fbName = "Zoe";
+  Modules::totalScore = 500;
+  auto rows = RankingBoard::Rows("Ann;Null;900\n\nZoe;Null;500\nZoe;Null;500\nbad line");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].rank, 1);
+  EXPECT_EQ(rows[1].rank, 3) << "the blank line keeps its rank";
+  EXPECT_EQ(rows[2].rank, 4);
+  EXPECT_FALSE(rows[0].shaded);
+  EXPECT_FALSE(rows[1].shaded);
+  EXPECT_TRUE(rows[2].shaded);
+  EXPECT_TRUE(rows[1].own);
+  EXPECT_FALSE(rows[2].own) << "a namesake with the same score is not the player too";
+  EXPECT_TRUE(RankingBoard::Rows("null").empty());
 }
 
 }  // namespace
