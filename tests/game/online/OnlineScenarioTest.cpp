@@ -30,6 +30,7 @@
 #include "game/content/track/TrackJson.h"
 #include "game/content/track/TrackReading.h"
 #include "game/hero/HeroController.h"
+#include "game/missions/MissionsController.h"
 #include "game/missions/OfferController.h"
 #include "game/online/RankingBoard.h"
 #include "game/online/RecordPost.h"
@@ -362,6 +363,50 @@ TEST(MissionKinds, TheShippedPoolNamesTheGamesKindsInOrder) {
     EXPECT_EQ(static_cast<std::size_t>(kind), i) << names[i];
   }
 }
+
+struct OfferCase {
+  const char* name;
+  const char* reply;
+  bool newDay;         // the first launch of a new local day
+  bool doneToday;      // this very record was finished earlier today
+  bool accepted;
+};
+
+class DaysOffer : public OnlineRun, public ::testing::WithParamInterface<OfferCase> {};
+
+// What the menu does with the service's mission: a broken or "null" reply
+// is the empty dialog, and the record finished today is not offered again
+// until the day turns.
+TEST_P(DaysOffer, IsTakenOnlyWhenWholeAndNotDoneToday) {
+  const OfferCase& c = GetParam();
+  const std::string record = "19800;3;1;10;0;250";
+  CannedService canned({c.reply});
+  StartGame([&] { Modules::linkGetMissions = canned.url("/offers/missions"); });
+  ASSERT_TRUE(MissionsController::current);
+  Modules::dataMissionsUse.clear();
+  Modules::autoGetMissions = true;
+  Modules::newMissions = c.newDay;
+  Modules::dataMissionsOld = c.doneToday ? record : "";
+  const int sent = canned.requests();
+  RunUntil([] { return !MissionsController::current->Fetching(); }, 60 * 5);
+  MissionsController::current->StartShowMessage(false);
+  ASSERT_TRUE(RunUntil([&] { return canned.requests() > sent && !MissionsController::current->Fetching(); }, 60 * 10));
+  EXPECT_EQ(Modules::dataMissionsUse, c.accepted ? std::string(c.reply) : "");
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  const auto received = canned.received();
+  EXPECT_NE(received.back().find("day=" + OfferController::LocalDay()), std::string::npos)
+      << "the offer is asked for by the local date";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, DaysOffer,
+    ::testing::Values(OfferCase{"whole", "19800;3;1;10;0;250", false, false, true},
+                      OfferCase{"done_today", "19800;3;1;10;0;250", false, true, false},
+                      OfferCase{"done_yesterday_new_day", "19800;3;1;10;0;250", true, true, true},
+                      OfferCase{"null", "null", false, false, false},
+                      OfferCase{"garbage", "<html>oops</html>", false, false, false},
+                      OfferCase{"unknown_kind", "19800;3;99;10;0;250", false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 std::string PngOf(int w, int h) {
   engine::Picture picture(w, h);
