@@ -6,14 +6,43 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/ButtonItemBuy.h"
 #include "game/content/track/TrackReading.h"
 #include "game/hero/HeroController.h"
+#include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
+#include "game/track/TerrainInformation.h"
 #include "game/state/Modules.h"
 
 namespace {
 constexpr glm::vec2 kPressAt{240, 400};
 constexpr float kSwipeLength = 160;
+constexpr int kNoLane = 99;
+
+// The lane of the nearest power-up (anything but a coin) coming up ahead.
+int PickUpLane(const TerrainController& track, glm::vec3 hero) {
+  float nearest = 45;
+  int lane = kNoLane;
+  for (const ObjectRef& segment : track.listShowTerrain) {
+    auto* info = segment ? segment->getComponent<TerrainInformation>() : nullptr;
+    if (!info) continue;
+    for (const ObjectRef& shown : info->listDisplays) {
+      if (!shown || !shown->activeInHierarchy()) continue;
+      for (ItemInformation* item : shown->getComponentsInChildren<ItemInformation>()) {
+        if (item->typeItem == TypeItems::coin || item->typeItem == TypeItems::startTunner ||
+            item->typeItem == TypeItems::endTunner || item->typeItem == TypeItems::nextGate)
+          continue;
+        const glm::vec3 p = item->transform().position();
+        const float ahead = p.z - hero.z;
+        if (ahead < 6 || ahead > nearest) continue;
+        nearest = ahead;
+        lane = static_cast<int>(std::lround(p.x / 5));
+      }
+    }
+  }
+  return lane;
+}
 }  // namespace
 
 // The first run is the tutorial: do what each hint asks.
@@ -24,6 +53,7 @@ AutoPlayer::Swipe AutoPlayer::tutorialStep() const {
     case 2: return Swipe::up;
     case 3: return Swipe::down;
     case 4: return Swipe::doubleTap;
+    case 5: return Swipe::headStart;
     default: return Swipe::none;
   }
 }
@@ -35,7 +65,14 @@ AutoPlayer::Swipe AutoPlayer::choose() const {
   engine::Transform* camera = Modules::containMainGame->transform().find("MainCamera");
   auto* track = camera ? camera->gameObject().getComponent<TerrainController>() : nullptr;
   if (!hero || !track) return Swipe::none;
-  switch (TrackReading(*hero, *track).Decide()) {
+  const TrackReading reading(*hero, *track);
+  TrackReading::Move move = reading.Decide();
+  // Nothing to dodge: go for a pick-up in a lane beside, as a player would.
+  if (move == TrackReading::Move::none) {
+    const int lane = PickUpLane(*track, hero->transform().position());
+    if (lane != kNoLane) move = reading.Toward(lane);
+  }
+  switch (move) {
     case TrackReading::Move::left: return Swipe::left;
     case TrackReading::Move::right: return Swipe::right;
     case TrackReading::Move::up: return Swipe::up;
@@ -45,7 +82,27 @@ AutoPlayer::Swipe AutoPlayer::choose() const {
   return Swipe::none;
 }
 
+bool AutoPlayer::headStartButton(glm::vec2& at) {
+  if (!Modules::containButtonBuy) return false;
+  for (engine::Transform* child : Modules::containButtonBuy->transform().children()) {
+    auto* button = child->gameObject().getComponent<ButtonItemBuy>();
+    auto* rect = child->gameObject().getComponent<engine::RectTransform>();
+    if (!button || !rect || button->codeItem != "headStart") continue;
+    const auto corners = rect->screenCorners();
+    at = (corners[0] + corners[2]) * 0.5f;
+    return true;
+  }
+  return false;
+}
+
 void AutoPlayer::queue(Swipe s) {
+  if (s == Swipe::headStart) {
+    glm::vec2 at;
+    if (!headStartButton(at)) return;
+    engine::Input::pushPointerDown(at.x, at.y);
+    engine::Input::pushPointerUp(at.x, at.y);
+    return;
+  }
   pending_ = s;
   stage_ = 1;
   engine::Input::pushPointerDown(kPressAt.x, kPressAt.y);
@@ -62,6 +119,7 @@ void AutoPlayer::frame() {
     case Swipe::up: to.y += kSwipeLength; break;
     case Swipe::down: to.y -= kSwipeLength; break;
     case Swipe::doubleTap:
+    case Swipe::headStart:
     case Swipe::none: break;
   }
   if (stage_ == 1 && pending_ == Swipe::doubleTap) {

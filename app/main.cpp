@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AutoPlayer.h"
+#include "app/DemoItem.h"
 #include "app/HeadlessDemo.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
+#include "game/hero/PowerUpTally.h"
 #include "game/progression/SaveSettings.h"
 #include "game/content/GameSettings.h"
 #include "game/content/scenes/GameScenes.h"
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
     engine::DontDestroyOnLoad(o);
     bot = o->addComponent<AutoPlayer>();
   }
+  DemoItem::InstallFromSettings();
 
   int code = 0;
   if (!opt.screenshot.empty()) {
@@ -140,6 +143,7 @@ int main(int argc, char** argv) {
     HeadlessReport report = RunHeadless(frames);
     if (bot) report.extra = "  demo player:   " + std::to_string(bot->swipesMade) + " swipes, " +
                             std::to_string(bot->crashes) + " crashes\n";
+    report.extra += "  took effect:   " + PowerUpTally::Summary() + "\n";
     std::printf("%s", report.text().c_str());
   }
   // Scene objects go before the process's statics they are registered with.

@@ -44,6 +44,8 @@ void DefineGameSettings() {
                                  "folder of the level data (empty: the installed share/tramble/track beside the game)");
   // Its true range comes with the level data (CheckGameSettingsAgainstContent).
   engine::Settings::defineInt("trackTheme", -1, -1, 1000, "start every run in this theme (-1: where the last run ended)");
+  engine::Settings::defineString("demoItem", "", "hand the hero this pick-up (jetpack, balloon, roadBonus, ...) once the run is on");
+  engine::Settings::defineFloat("demoItemAt", 2, 0, 600, "seconds into the run at which demoItem is handed out");
 }
 
 std::string CheckGameSettingsAgainstContent() {

@@ -33,6 +33,9 @@ const engine::MethodTable* HeroController::methods() const {
       {"ResetItemUse", &HeroController::ResetItemUse},
       {"DestroyBalloon", &HeroController::DestroyBalloon},
       {"RemoveGuide", &HeroController::RemoveGuide},
+      {"UpdateXPoint", &HeroController::UpdateXPoint},
+      {"AudoHideChallenge", &HeroController::AudoHideChallenge},
+      {"CheckEffectBonusDone", &HeroController::CheckEffectBonusDone},
   });
   return &table;
 }
@@ -55,11 +58,11 @@ void HeroController::frame() {
   RunMoveHero();
   RunJumpHero();
   RunBackHero();
-  RunUpHooks::runFlyBalloon(*this);
+  RunFlyBalloon();
   if (engine::Rigidbody* body = Body(); body && body->isSleeping()) body->wakeUp();
   if (Modules::statusGame != StatusGame::play) return;
   if (Modules::useBonus && transform().position().y < -5) {
-    RunUpHooks::setDownBonusRoad(*this, 0);
+    SetDownBonusRoad(0);
     return;
   }
   CheckLostTrack();
@@ -120,8 +123,6 @@ void HeroController::SetupShowMenu(int indexValue) {
   if (indexValue >= 2)
     if (auto* shadow = gameObject().getComponent<ShadowFixed>()) engine::Destroy(shadow);
 }
-
-void HeroController::DestroyBalloon() { RunUpHooks::destroyBalloon(*this); }
 
 // --- Body ---------------------------------------------------------------
 

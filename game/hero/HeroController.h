@@ -90,6 +90,15 @@ class HeroController : public engine::Component, public HeroClipSet {
   ObjectRef skisHide;
   ObjectRef mySkis;
 
+  // The balloon flight.
+  float balloonHeight = 100;
+  float speedBalloonFly = 1;
+  float speedFlying = 0;
+  float timeFlying = 0;  // seconds at full height before the descent
+  float runTimeFlying = 0;
+  bool isFlying = false;
+  bool mesFlyBalloon = false;
+
   // Parts of the hero object.
   ObjectRef myCollider;
   ObjectRef pointCheckRay;
@@ -161,8 +170,40 @@ class HeroController : public engine::Component, public HeroClipSet {
   void SetBackObjectFollow();
   void ShowPanelCrack();
   void DestroyBalloon();
-  // A pick-up takes effect: coins and keys counted, power-ups handed on.
+  // A pick-up takes effect.
   void Collect(TypeItems type, float pointX);
+
+  // Power-ups (HeroControllerItems.cpp): everything collected or bought
+  // takes effect through RunFunctionItem.
+  void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  void RemovePowerItem();
+  void RemoveMagnetItem(bool setAni);
+  void RemoveXPointItem();
+  void RemoveRocketItem(bool setAni);
+  void RemoveJumperItem(bool setAni);
+  void RemoveCableItem(bool setAni);
+  void RemoveProgress(TypeItems codeItem);
+  void UpdateXPoint();
+  void AudoHideChallenge();
+  void SetAniAddMagnet();
+  void SetAniAddRocket();
+  void SetAniAddJumper();
+  void SetAniAddCable();
+  void SetAniAddBalloon();
+  void SetAniAddBonus();
+  void SetAniRemoveMagnet();
+  void SetAniRemoveJumperRocketCable();
+  void SetAniAfterFall();
+  void SetLaneFollowItem(float pointItems);
+  void CreateEffectItemFly(float speedMore);
+  void RemoveEffectItemFly();
+
+  // The balloon and the way down from the bonus road (HeroControllerFlights.cpp).
+  void FlyBalloon();
+  void RunFlyBalloon();
+  void SetFallBalloon();
+  void SetDownBonusRoad(int typeAni);
+  void CheckEffectBonusDone();
 
   // Clips.
   void CallAniNew(const HeroClip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
@@ -210,5 +251,12 @@ class HeroController : public engine::Component, public HeroClipSet {
   void SideContact(TypeCollider kind, const BarrierInformation* info);
   void PickUpItem(engine::GameObject& item);
   void PlayDeathClip(TypeFalling typeDie);
+  void ApplyItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  void MissionToken();
+  void ChallengeToken();
+  void BoxBonusReward();
+  void HideSkisForFlight();
+  void EndSkisAtOnce();
+  void StartRunStyle(const HeroClip& clip, TypeAniRun style);
   bool FlyingPowerUp() const { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 };

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "game/hero/HeroClipChoice.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/RunUpHooks.h"
 
 namespace {
 constexpr float kNoLimit = -1;
@@ -66,7 +65,7 @@ void HeroController::ReturnRunBasic() {
           Modules::statusGame = StatusGame::play;
         } else {
           CallAniNew(aniDriver, TypeAniRun::balloonDriver, true, 1, 0, Modules::maxSpeedAni);
-          RunUpHooks::flyBalloon(*this);
+          FlyBalloon();
         }
       }
       break;

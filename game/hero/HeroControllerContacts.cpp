@@ -9,7 +9,7 @@
 #include "game/hero/CameraController.h"
 #include "game/hero/ClearAround.h"
 #include "game/hero/ContactClassifier.h"
-#include "game/hero/HoverboardRideTimer.h"
+#include "game/hero/PanelShowUseItem.h"
 #include "game/hero/PlaySparksSkis.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/RunUpHooks.h"
@@ -142,7 +142,7 @@ void HeroController::ColliderObjectSlowSpeed() {
   if (Modules::distanceEnemy <= 0) {
     // Caught by the chaser, unless the hoverboard is given up instead.
     if (Modules::useSkis) {
-      HoverboardRideTimer::Finish(*this);
+      EndSkisAtOnce();
       Modules::distanceEnemy = 2;
       statusHero = StatusHero::run;
     } else {
@@ -163,7 +163,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
   // Ended already: a second crash (a bounce into a barrier after the first) must not die twice.
   if (Modules::statusGame == StatusGame::stop || Modules::statusGame == StatusGame::over) return;
   if (Modules::useBonus) {
-    RunUpHooks::setDownBonusRoad(*this, 1);
+    SetDownBonusRoad(1);
     return;
   }
   mesStartJump = false;
@@ -240,10 +240,16 @@ void HeroController::RebornSkis() {
   Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
   const float radius = Modules::rangeReborn * Modules::speedGame;
   ClearAround::Around(transform().position(), radius);
-  // The board is spent at once, so a second hit in the same moment kills.
-  HoverboardRideTimer::Finish(*this);
+  EndSkisAtOnce();
   Modules::distanceEnemy = 2;
   statusHero = StatusHero::run;
+}
+
+// The board is spent at once, so a second hit in the same moment kills; its
+// panel goes with it.
+void HeroController::EndSkisAtOnce() {
+  PanelShowUseItem::FinishAll(TypeItems::hoverboard, false);
+  RemoveSkisItem(true);
 }
 
 void HeroController::triggerBegin(engine::Component& otherCollider) {
@@ -305,13 +311,4 @@ void HeroController::PickUpItem(engine::GameObject& obj) {
   Collect(type, at.x);
 }
 
-// Coins and keys are counted here; every other pick-up is a power-up.
-void HeroController::Collect(TypeItems type, float pointX) {
-  switch (type) {
-    case TypeItems::coin: ItemRewards::AddCoin(); return;
-    case TypeItems::key: ItemRewards::AddKey(); return;
-    case TypeItems::missions: RunUpHooks::collectMission(); return;
-    case TypeItems::challenge: RunUpHooks::collectLetter(valueChallenge, indexChallenge); return;
-    default: RunUpHooks::runFunctionItem(*this, type, pointX, false);
-  }
-}
+void HeroController::Collect(TypeItems type, float pointX) { RunFunctionItem(type, pointX, false); }

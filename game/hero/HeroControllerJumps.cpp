@@ -9,7 +9,7 @@
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/ShadowFixed.h"
-#include "game/hero/RunUpHooks.h"
+#include "game/hero/PanelShowUseItem.h"
 #include "game/track/EnemyController.h"
 #include "game/track/TerrainController.h"
 #include "game/localisation/AllLanguages.h"
@@ -184,7 +184,8 @@ void HeroController::SetFallJumpHero() {
 
 // A jetpack or hoverbike keeps the hero up until its item panel is gone.
 bool HeroController::HoldFlight() {
-  return RunUpHooks::hasItemPanel("jetpack") || RunUpHooks::hasItemPanel("hoverbike");
+  return (Modules::useRocket && PanelShowUseItem::Find(TypeItems::jetpack)) ||
+         (Modules::useCable && PanelShowUseItem::Find(TypeItems::hoverbike));
 }
 
 // True once the bonus road is ready and the hero may fall onto it.
@@ -228,11 +229,11 @@ bool HeroController::EnterBonusRoad() {
 void HeroController::EndFlightItem() {
   bool ended = true;
   if (Modules::useJumper)
-    RunUpHooks::removeJumperItem(true);
+    RemoveJumperItem(true);
   else if (Modules::useRocket)
-    RunUpHooks::removeRocketItem(true);
+    RemoveRocketItem(true);
   else if (Modules::useCable)
-    RunUpHooks::removeCableItem(true);
+    RemoveCableItem(true);
   else
     ended = false;
   if (ended)

@@ -1,8 +1,9 @@
 // The hoverboard: calling it with a double tap, and taking it off again.
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/HoverboardRideTimer.h"
+#include "game/hero/PanelShowUseItem.h"
 #include "game/hero/SceneUtil.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/ModulesSave.h"
@@ -21,20 +22,28 @@ void HeroController::UseSkis() {
   if (Modules::statusGame != StatusGame::play || Modules::useBonus || !CheckAniAllowSkis() || Modules::totalSkis < 1)
     return;
   if (Modules::gameGuide == "YES" && Modules::stepGuide == 4) {
-    // The board is the last lesson. The head-start lesson that may follow
-    // needs the in-run item buttons, which the run does not have yet, so the
-    // tutorial ends here whatever the stock of head starts.
     Modules::stepGuide = 5;
-    ShowGuideText(AllLanguages::playBeginMove);
-    Modules::gameGuide = "NO";
-    ModulesSave::SaveGameGuide();
-    callLater("RemoveGuide", 1.f);
+    if (Modules::totalHeadStart >= 1) {
+      // One more lesson: the head start, from its item button.
+      Modules::SetAllowHoverbike(true);
+      ShowGuideText(AllLanguages::playUseHoverbike);
+      if (engine::GameObject* icon = Modules::GetChildGameObject(Modules::panelGameGuide.get(), "IconItemBuy")) {
+        icon->setActive(true);
+        if (auto* picture = icon->getComponent<engine::Image>()) picture->setEnabled(true);
+      }
+    } else {
+      ShowGuideText(AllLanguages::playBeginMove);
+      Modules::gameGuide = "NO";
+      ModulesSave::SaveGameGuide();
+      callLater("RemoveGuide", 1.f);
+    }
   }
   // During the tutorial the board comes only at its own step.
   if (Modules::gameGuide == "YES" && Modules::stepGuide != 5) return;
 
   Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
-  HoverboardRideTimer::Start(*this);
+  PanelShowUseItem::SetPanelShowItem(TypeItems::hoverboard,
+                                     Modules::listIconItem.empty() ? nullptr : Modules::listIconItem[0]);
   Modules::useSkis = true;
   Modules::totalSkis -= 1;
   ModulesSave::SaveSkis();
@@ -58,7 +67,6 @@ void HeroController::UseSkis() {
 }
 
 void HeroController::RemoveSkisItem(bool setAni) {
-  HoverboardRideTimer::Stop(*this);
   Modules::useSkis = false;
   Modules::RemoveModelUseItem(&transform(), "Skis");
   skisNow.reset();

@@ -1,10 +1,7 @@
 #pragma once
 // What the hero reaches above the run library or in parts not built yet: the
-// power-ups, the opponent race, the main screen's dialogs and panels, the
+// missions, the opponent race, the main screen's dialogs and panels, the
 // advertising bridge. Filled where the main scene is built (GameHooks).
-#include <string>
-#include <string_view>
-
 #include "engine/core/Hook.h"
 #include "game/state/GameTypes.h"
 
@@ -12,26 +9,13 @@ class HeroController;
 
 namespace RunUpHooks {
 
-// Power-ups: coins and keys are counted by the hero himself; everything else
-// collected or bought takes effect here.
-inline engine::Hook<void(HeroController&, TypeItems, float pointX, bool fromPanel)> runFunctionItem{
-    "HeroController.RunFunctionItem"};
-// Runs every frame; nothing flies yet.
-inline engine::Hook<void(HeroController&)> runFlyBalloon{"HeroController.RunFlyBalloon"};
-inline engine::Hook<void(HeroController&)> flyBalloon{"HeroController.FlyBalloon"};
-inline engine::Hook<void(HeroController&)> destroyBalloon{"HeroController.DestroyBalloon"};
-inline engine::Hook<void(HeroController&, int typeDown)> setDownBonusRoad{"HeroController.SetDownBonusRoad"};
-inline engine::Hook<void(bool checkFall)> removeJumperItem{"HeroController.RemoveJumperItem"};
-inline engine::Hook<void(bool checkFall)> removeRocketItem{"HeroController.RemoveRocketItem"};
-inline engine::Hook<void(bool checkFall)> removeCableItem{"HeroController.RemoveCableItem"};
+// The missions' and the challenge's progress shown on the run's display.
+inline engine::Hook<void()> updateValueMissions{"Modules.UpdateValueMissions"};
+inline engine::Hook<void()> updateValueChallenge{"Modules.UpdateValueChallenge"};
+// The reward of a finished mission or challenge, shared with the missions'
+// own screens: every kind (coins too), the stock caps and the reward panel.
+inline engine::Hook<void(int kind, int amount)> bonusMissionsChallenge{"Modules.BonusMissionsChallenge"};
 
-// True while an in-run item panel of this code is showing; with none built,
-// nothing holds a flight up.
-inline engine::Hook<bool(std::string_view codeItem)> hasItemPanel{"PanelShowUseItem.codeItemNow"};
-
-// Mission and challenge tokens: counted by the missions above the run.
-inline engine::Hook<void()> collectMission{"MissionsChallenge.CollectMission"};
-inline engine::Hook<void(const std::string& letter, int index)> collectLetter{"MissionsChallenge.CollectLetter"};
 // The opponent race.
 inline engine::Hook<void()> resetRoom{"NetworkMagnager.ResetRoom"};
 inline engine::Hook<void()> cancelRoom{"NetworkMagnager.CancelRoom"};

@@ -137,43 +137,6 @@ void MissionsChallenge::ShowMissionsChallenge() {
   }
 }
 
-void MissionsChallenge::CollectMission() {
-  if (Modules::dataMissionsUse.empty()) return;
-  Modules::runItemMissions += 1;
-  if (Modules::runItemMissions >= Modules::totalItemMissions) {
-    Modules::newMissions = false;
-    Modules::dataMissionsOld = Modules::dataMissionsUse;
-    ModulesSave::SaveDataMissionsOld();
-    Modules::dataMissionsUse.clear();
-    ModulesSave::SaveDataMissions();
-    SetActive(Modules::panelMissions, false);
-    BonusMissionsChallenge(Modules::indexBonusMissions, "", Modules::totalBonusMissions);
-    return;
-  }
-  UpdateValueMissions();
-  SetActive(Modules::panelMissions, true);
-}
-
-void MissionsChallenge::CollectLetter(const std::string& letter, int index) {
-  if (Modules::dataChallengeUse.empty()) return;
-  // A token counts only at its own place in the word.
-  if (index != static_cast<int>(Modules::listTextColect.size())) return;
-  if (index >= static_cast<int>(Modules::listTextRequire.size()) || Modules::listTextRequire[index] != letter) return;
-  Modules::listTextColect.push_back(letter);
-  if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
-    Modules::newChallenge = false;
-    Modules::dataChallengeOld = Modules::dataChallengeUse;
-    ModulesSave::SaveDataChallengeOld();
-    Modules::dataChallengeUse.clear();
-    ModulesSave::SaveDataChallenge();
-    SetActive(Modules::panelChallenge, false);
-    BonusMissionsChallenge(Modules::indexBonusChallenge, "", Modules::totalBonusChallenge);
-    return;
-  }
-  UpdateValueChallenge();
-  ShowChallengeForAWhile();
-}
-
 int MissionsChallenge::BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus) {
   int applied = valueBonus;
   switch (indexBonus) {

@@ -1,8 +1,8 @@
 #pragma once
 // The run side of missions and challenges: the active record parsed at each
-// run reset, the tokens counted as the hero picks them up, the in-run
-// panels, and the reward that missions, challenges and the bonus road's
-// boxes share.
+// run reset, the in-run panels, and the reward of a finished mission or
+// challenge (the hero counts the tokens, HeroController::MissionToken and
+// ChallengeToken, and pays through this).
 #include <string>
 
 class MissionsChallenge {
@@ -23,10 +23,6 @@ class MissionsChallenge {
   static void UpdateValueChallenge();
   // At run start (after the tutorial): the panels of what is active.
   static void ShowMissionsChallenge();
-
-  // The hero picked up a mission token / the challenge letter at `index`.
-  static void CollectMission();
-  static void CollectLetter(const std::string& letter, int index);
 
   // Pays `valueBonus` of reward kind `indexBonus` and shows the reward panel;
   // returns the amount applied (coins rounded to hundreds, before any cap).

@@ -8,6 +8,7 @@
 #include "game/content/hero/BlobShadow.h"
 #include "game/content/hero/HoverboardModel.h"
 #include "game/content/hero/MaxMoveClips.h"
+#include "game/content/hero/MaxPowerClips.h"
 #include "game/content/hero/MaxSkeleton.h"
 #include "game/content/hero/RunStride.h"
 #include "game/content/hero/MaxSkisClips.h"
@@ -29,6 +30,35 @@ GameObject* point(const char* name, GameObject& hero, glm::vec3 at) {
   return p;
 }
 
+// With the magnet the moves stay the same: the magnet is held out in his
+// right hand while running, flying and riding.
+void givePowerClips(HeroController& h) {
+  using P = MaxPowerClips;
+  h.aniRunMagnet = P::RunMagnet();
+  h.aniLeftMagnet = h.aniLeftNormal;
+  h.aniRightMagnet = h.aniRightNormal;
+  h.aniJumpMagnet = h.aniJumpNormal;
+  h.aniDownMagnet = h.aniDownNormal;
+  h.aniFallMagnet = h.aniFallNormal;
+  h.aniRunRocket = P::RunRocket(false);
+  h.aniRunRocketMagnet = P::RunRocket(true);
+  h.aniLeftRocket = P::SideRocket(true, false);
+  h.aniRightRocket = P::SideRocket(false, false);
+  h.aniLeftRocketMagnet = P::SideRocket(true, true);
+  h.aniRightRocketMagnet = P::SideRocket(false, true);
+  h.aniRunCable = P::RunCable(false);
+  h.aniRunCableMagnet = P::RunCable(true);
+  h.aniLeftCable = {P::SideCable(true, false)};
+  h.aniRightCable = {P::SideCable(false, false)};
+  h.aniLeftCableMagnet = {P::SideCable(true, true)};
+  h.aniRightCableMagnet = {P::SideCable(false, true)};
+  h.aniRunJumper = P::RunJumper();
+  h.aniFallRocket = h.aniFallCable = h.aniFallJumper = P::FallAfterFlight();
+  h.aniRunBonus = P::RunBonus();
+  h.aniMoveUp = P::BalloonUp();
+  h.aniDriver = P::BalloonDriver();
+}
+
 void giveClips(HeroController& h) {
   h.aniRunNormal = MaxMoveClips::Run();
   h.aniLeftNormal = MaxMoveClips::Side(true);
@@ -48,6 +78,7 @@ void giveClips(HeroController& h) {
   h.aniIdleMenu = MaxStageClips::IdleMenu();
   h.aniActionMenu = MaxStageClips::ActionMenu();
   h.aniOhNoMenu = MaxStageClips::OhNoMenu();
+  givePowerClips(h);
 }
 
 // Quick and snappy, as the genre plays: a lane in about 0.18 s, a jump of
@@ -65,6 +96,11 @@ void tune(HeroController& h) {
   h.speedJumpRocket = h.speedJumpJumper = h.speedJumpCable = 8;
   h.speedJumpBonus = 8;
   h.numSpeedAni = 1;  // clips are authored at real time
+  // The balloon climbs for about three seconds into the fog, drifts for
+  // three more while the world below changes, then lets him drop.
+  h.balloonHeight = 40;
+  h.speedBalloonFly = 6;
+  h.timeFlying = 3;
 }
 }  // namespace
 

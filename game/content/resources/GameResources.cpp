@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/content/screens/ItemIcons.h"
 #include "game/content/sounds/SoundBank.h"
 #include "game/content/track/OfferTokens.h"
 #include "game/state/ListResourcesGame.h"
@@ -27,6 +28,7 @@ void FillGameResources(ListResourcesGame& r) {
     }
     return it->second;
   };
+  r.listIconItem = ItemIcons::ListIconItem();
   r.audioBackgrond = clip("audioBackgrond");
   r.audioRoadBonus = clip("audioRoadBonus");
   r.audioButton = clip("audioButton");

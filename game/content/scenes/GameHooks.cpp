@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/content/screens/RunItemPanels.h"
+#include "game/flow/ButtonItemBuy.h"
+#include "game/flow/MainScreenHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/RunUpHooks.h"
-#include "game/flow/MainScreenHooks.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/missions/ChallengeController.h"
 #include "game/missions/MissionsChallenge.h"
@@ -92,8 +94,10 @@ void installOnline() {
 void installMissions() {
   LifecycleHooks::resetMissions.fill(&MissionsChallenge::ResetMissions);
   LifecycleHooks::resetChallenge.fill(&MissionsChallenge::ResetChallenge);
-  RunUpHooks::collectMission.fill(&MissionsChallenge::CollectMission);
-  RunUpHooks::collectLetter.fill(&MissionsChallenge::CollectLetter);
+  RunUpHooks::updateValueMissions.fill(&MissionsChallenge::UpdateValueMissions);
+  RunUpHooks::updateValueChallenge.fill(&MissionsChallenge::UpdateValueChallenge);
+  RunUpHooks::bonusMissionsChallenge.fill(
+      [](int kind, int amount) { MissionsChallenge::BonusMissionsChallenge(kind, "", amount); });
   RunUpHooks::showMissionsChallenge.fill(&MissionsChallenge::ShowMissionsChallenge);
   MainScreenHooks::showMissionDialogs.fill([] {
     if (MissionsController* missions = MissionsController::current.get()) missions->StartShowMessage(false);
@@ -103,6 +107,15 @@ void installMissions() {
     if (engine::GameObject* buttons = Modules::containButtonBuy.get())
       for (engine::Transform* child : buttons->transform().children()) engine::Destroy(&child->gameObject());
     MainScreenHooks::createButtonItemBuys();
+  });
+}
+
+// The run's item buttons: made at the start of each run, known by their code.
+void installItemButtons() {
+  MainScreenHooks::createButtonItemBuys.fill(&CreateButtonItemBuys);
+  LifecycleHooks::itemButtonCode.fill([](const engine::GameObject& button) -> std::string {
+    const auto* item = button.getComponent<ButtonItemBuy>();
+    return item ? item->codeItem : std::string();
   });
 }
 
@@ -117,4 +130,5 @@ void InstallGameHooks() {
   installOnline();
   installMissions();
   installBridge();
+  installItemButtons();
 }

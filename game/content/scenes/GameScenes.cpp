@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,11 +11,14 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
+#include "game/content/hero/PowerUpModels.h"
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameHooks.h"
+#include "game/content/screens/BonusRoadFlash.h"
 #include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/OfferPanels.h"
 #include "game/content/screens/ResultsPage.h"
+#include "game/content/screens/RunItemPanels.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/scenes/MainScreen.h"
 #include "game/content/screens/ScreenSprites.h"
@@ -108,6 +112,28 @@ engine::Text* makeText(GameObject* obj, glm::vec2 anchor, glm::vec2 size, glm::v
   return t;
 }
 
+// Streaks rushing past the camera while a flight speeds the world up.
+GameObject* BuildSpeedLines(Transform* camera) {
+  GameObject* lines = make("parSpeedFly", camera, false);
+  lines->transform().setLocalPosition({0, 0, 30});
+  lines->transform().setLocalEulerAngles({-90, 0, 0});  // emitting toward the camera
+  engine::ParticleSettings s;
+  s.looping = true;
+  s.duration = 1;
+  s.burst = 0;
+  s.rate = 70;
+  s.lifetime = {0.35f, 0.5f};
+  s.speed = {60, 80};
+  s.size = {0.06f, 0.1f};
+  s.endSize = 1;
+  s.coneAngle = 2;
+  s.radius = 9;
+  s.startColor = engine::Color::rgb255(255, 255, 255, 220);
+  s.endColor = {1, 1, 1, 0};
+  lines->addComponent<engine::ParticleSystem>(s);
+  return lines;
+}
+
 // The coin counter: the coin at the right edge, the count just left of it.
 engine::Text* makeCoinCounter(Transform* parent) {
   GameObject* icon = make("iconCoinPlay", parent);
@@ -122,14 +148,14 @@ void buildWorldObjects(SceneRefs& refs) {
   Transform* game = &Modules::containMainGame->transform();
   refs.parentCam = make("ParentCam", game);
   Modules::panelFakeCity = make("panelFakeCity", game);
-  Modules::parSpeedFly = make("parSpeedFly", game, false);
+  Modules::parSpeedFly = BuildSpeedLines(Modules::containMainGame->transform().find("MainCamera"));
   Modules::parReborn = make("parReborn", game, false);
   Modules::parSkisCollider = make("parSkisCollider", game, false);
-  Modules::itemShoeLeft = make("itemShoeLeft", game, false);
-  Modules::itemShoeRight = make("itemShoeRight", game, false);
-  Modules::itemMagnet = make("itemMagnet", game, false);
-  Modules::itemRocket = make("itemRocket", game, false);
-  Modules::itemCable = make("itemCable", game, false);
+  Modules::itemShoeLeft = PowerUpModels::Shoe(true);
+  Modules::itemShoeRight = PowerUpModels::Shoe(false);
+  Modules::itemMagnet = PowerUpModels::Magnet();
+  Modules::itemRocket = PowerUpModels::Jetpack();
+  Modules::itemCable = PowerUpModels::Hoverbike();
   make("Directional Light");
 }
 
@@ -152,8 +178,7 @@ void buildOverlay(SceneRefs& refs) {
   Modules::textCoinPlay = makeCoinCounter(p);
   Modules::textXPointPlay = makeText(make("textXPointPlay", p), {0, 1}, {120, 40}, {14, -14}, 28, engine::TextAnchor::UpperLeft);
   Modules::textHighScore = makeText(make("textHighScore", p), {0.5f, 1}, {300, 36}, {0, -70}, 22, engine::TextAnchor::MiddleCenter);
-  Modules::containMesItems = make("containMesItems", p);
-  Modules::containButtonBuy = make("containButtonBuy", p);
+  BuildRunItemPanels(p);
   Modules::containEffectAddPoint = make("containEffectAddPoint", p);
   Modules::panelHighScoreNow = make("panelHighScoreNow", p, false);
   Modules::panelViewEnemy = make("panelViewEnemy", p, false);
@@ -165,7 +190,7 @@ void buildOverlay(SceneRefs& refs) {
   OfferPanels::Challenge(*Modules::panelChallenge);
   OfferPanels::Bonus(*Modules::panelBonus);
   Modules::panelCrackGlass = make("panelCrackGlass", c, false);
-  Modules::panelBGEffectBonus = make("panelBGEffectBonus", c, false);
+  Modules::panelBGEffectBonus = BuildBonusRoadFlash(c);
   Modules::panelTextEffectBonus = make("panelTextEffectBonus", c, false);
   Modules::panelTextEffectWinLose = make("panelTextEffectWinLose", c, false);
   GameObject* dialogs = make("Dialogs", c);
@@ -183,8 +208,6 @@ void buildOverlay(SceneRefs& refs) {
 
 // Templates the run copies from; kept outside the scene.
 void buildTemplates() {
-  Modules::panelShowEatItemsLeft = GameObject::createTemplate("panelShowEatItemsLeft");
-  Modules::panelShowEatItemsRight = GameObject::createTemplate("panelShowEatItemsRight");
   Modules::panelEffectAddPoint = GameObject::createTemplate("panelEffectAddPoint");
 }
 

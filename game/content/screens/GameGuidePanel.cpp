@@ -30,9 +30,11 @@ engine::GameObject* BuildGameGuidePanel(engine::Transform* parent) {
   engine::Image* arrow = ScreenKit::Picture("ArrowGuide", p, {{0.5f, 0.56f}, {150, 150}, {0, 0}}, kArrow);
   arrow->sprite = *ScreenSprites::Arrow();
   arrow->raycastTarget = false;
-  engine::Image* icon = ScreenKit::Picture("IconItemBuy", p, {{1, 0}, {110, 110}, {-66, 230}}, kIcon);
+  engine::Image* icon = ScreenKit::Picture("IconItemBuy", p, {{0, 0}, {130, 130}, {4, 10}}, kIcon);
   icon->sprite = *ScreenSprites::Ring();
   icon->raycastTarget = false;
   icon->setEnabled(false);
+  // Hints over the middle of the screen: the swipes they ask for go through them.
+  for (engine::Graphic* g : panel->getComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   return panel;
 }

@@ -1,5 +1,6 @@
 #include "game/content/track/ItemModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -94,11 +95,24 @@ void Hoverbike(ModelKit& m) {
   m.Box({0, 0.5f, -0.4f}, {0.7f, 0.08f, 0.08f}, Color::rgb255(60, 60, 70));
 }
 
+// A hot-air balloon moored in the lane: the hero runs into its basket and
+// rides it away, so the basket stands around his waist and the envelope
+// floats well above his head.
 void Balloon(ModelKit& m) {
-  m.Sphere({0, 0.45f, 0}, 0.55f, Color::rgb255(240, 70, 60), 10);
-  m.Box({0, 0.45f, 0}, {1.12f, 0.2f, 0.3f}, kGold);
-  m.Box({0, -0.45f, 0}, {0.35f, 0.3f, 0.35f}, Color::rgb255(150, 100, 50));
-  m.Box({0, -0.15f, 0}, {0.04f, 0.4f, 0.04f}, Color::rgb255(80, 60, 40));
+  const Color wicker = Color::rgb255(170, 112, 55), rim = Color::rgb255(110, 70, 35);
+  const Color red = Color::rgb255(235, 60, 55), cream = Color::rgb255(250, 235, 200);
+  m.Box({0, 0.15f, 0}, {1.2f, 0.9f, 1.2f}, wicker);
+  m.Box({0, 0.62f, 0}, {1.3f, 0.1f, 1.3f}, rim);
+  for (float x : {-0.55f, 0.55f})
+    for (float z : {-0.55f, 0.55f}) m.Box({x * 1.1f, 1.45f, z * 1.1f}, {0.04f, 1.7f, 0.04f}, rim, {z * 10, 0, -x * 10});
+  m.Cone({0, 2.1f, 0}, 0.3f, 0.4f, rim, 10);  // the burner under the envelope
+  constexpr float kY = 3.55f, kR = 1.3f;
+  m.Sphere({0, kY, 0}, kR, red, 14);
+  for (float y : {kY - 0.65f, kY, kY + 0.65f}) {
+    const float r = std::sqrt(std::max(0.f, kR * kR - (y - kY) * (y - kY))) + 0.03f;
+    m.Cylinder({0, y, 0}, r, 0.22f, cream, 14);
+  }
+  m.Cylinder({0, kY + kR - 0.02f, 0}, 0.28f, 0.1f, cream, 10);
 }
 
 void RoadBonus(ModelKit& m) {

@@ -93,6 +93,16 @@ bool TrackReading::OpenBeside(int lane) const {
   return true;
 }
 
+TrackReading::Move TrackReading::Toward(int target) const {
+  constexpr float kClearFor = 1.6f;
+  const float x = hero_.transform().position().x;
+  const int lane = static_cast<int>(std::lround(x / kLaneWidth));
+  if (target == lane || !hero_.doneMoveLeftRight || !hero_.doneBackHero || !hero_.doneJumpHero) return Move::none;
+  const int next = lane + (target < lane ? -1 : 1);
+  if (!OpenBeside(next) || HardTime(next) < kClearFor) return Move::none;
+  return next < lane ? Move::left : Move::right;
+}
+
 TrackReading::Move TrackReading::Decide() const {
   const float x = hero_.transform().position().x;
   const int lane = static_cast<int>(std::lround(x / kLaneWidth));

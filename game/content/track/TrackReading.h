@@ -15,6 +15,9 @@ class TrackReading {
 
   TrackReading(const HeroController& hero, const TerrainController& track);
   Move Decide() const;
+  // One lane over toward `lane` when that lane is open beside him and stays
+  // clear for a good while; none otherwise (or when he is there already).
+  Move Toward(int lane) const;
 
  private:
   struct Obstacle {

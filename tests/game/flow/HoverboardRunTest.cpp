@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/HoverboardRideTimer.h"
+#include "game/hero/PanelShowUseItem.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/SaveLoadData.h"
 #include "game/state/Modules.h"
@@ -115,12 +115,13 @@ TEST_F(HoverboardRun, TheRideEndsAfterItsDuration) {
   ObstaclesOff();
   DoubleTap();
   ASSERT_TRUE(Modules::useSkis);
-  auto* timer = Modules::mainCharacter->getComponent<HoverboardRideTimer>();
-  ASSERT_NE(timer, nullptr);
-  EXPECT_EQ(timer->totalTime, Modules::SecondsToTimePerFrame(1));
+  PanelShowUseItem* panel = PanelShowUseItem::Find(TypeItems::hoverboard);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->totalTime, Modules::SecondsToTimePerFrame(1));
   int frames = 0;
   ASSERT_TRUE(RunUntil([&] { return ++frames, !Modules::useSkis; }, 200));
-  EXPECT_NEAR(frames * kFrame, 1.f, 0.1f);
+  // The bar runs out after a second and the panel closes for 0.3 s more.
+  EXPECT_NEAR(frames * kFrame, 1.3f, 0.1f);
   Frames(1);
   EXPECT_EQ(Board(), nullptr);
   EXPECT_EQ(Hero()->skisNow.get(), nullptr);

@@ -18,6 +18,7 @@
 #include "game/content/scenes/MainScreen.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "TestTrack.h"
+#include "game/content/screens/RunItemPanels.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
@@ -55,6 +56,7 @@ void RunScene::Build(int width, int height, bool headless) {
   refs.containUIMenu = engine::GameObject::create("containUIMenu", &canvas->transform());
   refs.containUIPlay = engine::GameObject::create("containUIPlay", &canvas->transform());
   refs.containUIPlay->setActive(false);
+  BuildRunItemPanels(&refs.containUIPlay->transform());
   const SaveMeDialogRefs dialogs = BuildSaveMeDialogs(*engine::GameObject::create("Dialogs", &canvas->transform()));
   refs.textNeedKeys = dialogs.need;
   refs.textTotalKeySave = dialogs.owned;

@@ -70,41 +70,9 @@ class Missions : public engine::testing::EngineTest {
   }
 };
 
-TEST_F(Missions, TenTokensInOneRunPayTheRoundedCoins) {
-  Modules::totalCoin = 0;
-  Activate("7;2;1;10;0;250", "");
-  for (int i = 0; i < 9; ++i) MissionsChallenge::CollectMission();
-  EXPECT_EQ(Modules::runItemMissions, 9);
-  MissionsChallenge::ResetMissions();  // the run ended at 9 of 10
-  EXPECT_EQ(Modules::runItemMissions, 0);
-  for (int i = 0; i < 10; ++i) MissionsChallenge::CollectMission();
-  EXPECT_EQ(Modules::totalCoin, 200) << "2.5 hundreds round to 2";
-  EXPECT_EQ(Modules::dataMissionsOld, "7;2;1;10;0;250");
-  EXPECT_TRUE(Modules::dataMissionsUse.empty());
-  MissionsChallenge::CollectMission();
-  EXPECT_EQ(Modules::totalCoin, 200) << "a token after completion pays nothing";
-}
-
 TEST_F(Missions, AStoredRecordThatNoLongerFitsIsDropped) {
   Activate("7;2;40;10;0;250", "3;1;R2D2;0;1,2");
   EXPECT_TRUE(Modules::dataMissionsUse.empty());
-  EXPECT_TRUE(Modules::dataChallengeUse.empty());
-}
-
-TEST_F(Missions, LettersCountOnlyInOrder) {
-  Modules::totalKey = 0;
-  Activate("", "3;1;LOOP;1;10,10");
-  EXPECT_EQ(Modules::totalBonusChallenge, 10);
-  MissionsChallenge::CollectLetter("L", 0);
-  MissionsChallenge::CollectLetter("L", 0);  // a stale token of a place already taken
-  MissionsChallenge::CollectLetter("P", 3);  // ahead of its turn
-  MissionsChallenge::CollectLetter("O", 2);
-  EXPECT_EQ(Modules::listTextColect, (std::vector<std::string>{"L"}));
-  MissionsChallenge::CollectLetter("O", 1);
-  MissionsChallenge::CollectLetter("O", 2);
-  MissionsChallenge::CollectLetter("P", 3);
-  EXPECT_EQ(Modules::totalKey, 10);
-  EXPECT_EQ(Modules::dataChallengeOld, "3;1;LOOP;1;10,10");
   EXPECT_TRUE(Modules::dataChallengeUse.empty());
 }
 
@@ -116,13 +84,24 @@ TEST_F(Missions, ChallengeRewardIsDrawnFromTheRangeEachRun) {
   }
 }
 
+TEST_F(Missions, ProgressStartsOverWithEveryRun) {
+  Activate("7;2;1;10;0;250", "");
+  Modules::runItemMissions = 9;  // the run ended at 9 of 10
+  MissionsChallenge::ResetMissions();
+  EXPECT_EQ(Modules::runItemMissions, 0);
+  EXPECT_EQ(Modules::totalItemMissions, 10);
+  EXPECT_EQ(Modules::indexItemMissions, 1);
+  EXPECT_EQ(Modules::totalBonusMissions, 250);
+}
+
 TEST_F(Missions, WordDisplayColoursThePickedLetters) {
   engine::GameObject* panel = engine::GameObject::create("panelChallenge");
   engine::GameObject* content = engine::GameObject::create("Content", &panel->transform());
   engine::GameObject::create("Text", &content->transform())->addComponent<engine::Text>();
   Modules::panelChallenge = panel;
   Activate("", "3;1;RUN;0;200,500");
-  MissionsChallenge::CollectLetter("R", 0);
+  Modules::listTextColect = {"R"};
+  MissionsChallenge::UpdateValueChallenge();
   MissionsChallenge::UpdateValueChallenge();  // again: the old copies go
   std::vector<std::string> letters;
   std::vector<bool> yellow;

@@ -250,7 +250,8 @@ TEST_F(MainScene, EveryUpwardCallWithAnOwnerIsWiredWhereTheSceneIsBuilt) {
   for (const char* owned : {"ModulesSave.SaveKey", "ModulesSave.SaveCoin", "ModulesSave.SaveResumePoint",
                             "TerrainController.GetPointRunTerrain", "HighItemsController.ResetAllItems",
                             "HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
-                            "EnemyController.ReStart", "AdvertisingSystem.Toast"}) {
+                            "EnemyController.ReStart", "AdvertisingSystem.Toast", "PageMainGame.CreateButtonItemBuys",
+                            "ButtonItemBuy.codeItem"}) {
     const engine::HookBase* hook = engine::HookRegistry::find(owned);
     ASSERT_NE(hook, nullptr) << owned;
     EXPECT_TRUE(hook->filled()) << owned;
