@@ -45,7 +45,8 @@ const char* AppUsage() {
   return "usage: tramble [options]\n"
          "  --headless           run without a window (also when no display is found)\n"
          "  --autoplay           let the demo player swipe (headless demo run)\n"
-         "  --seconds N          headless: run N seconds of game time, then report\n"
+         "  --seconds N          headless: run N seconds of game time, then report;\n"
+         "                       in a window: close after N seconds\n"
          "  --frames N           headless: run N frames; with --screenshot: capture frame N\n"
          "  --seed S             seed of the random source (runs repeat exactly)\n"
          "  --screenshot FILE    render a frame to a PNG file and exit\n"
@@ -54,6 +55,7 @@ const char* AppUsage() {
          "  --list-settings      print every setting with its value and exit\n"
          "  --quiet              no log on stderr\n"
          "  --verbose            also the developer's lines (parts not built yet, stand-ins)\n"
+         "  --frame-report       print the boot figures (and in a window the frame times) at the end\n"
          "  --help               this text\n";
 }
 
@@ -75,6 +77,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--list-settings") o.listSettings = true;
     else if (a == "--quiet") o.quiet = true;
+    else if (a == "--frame-report") o.frameReport = true;
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--seconds" || a == "--frames" || a == "--seed") {
       if (!value(v)) break;

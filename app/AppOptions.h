@@ -10,7 +10,8 @@ struct AppOptions {
   bool listSettings = false;
   bool quiet = false;
   bool verbose = false;  // debug lines too
-  float seconds = -1;     // headless run length; negative: the default
+  bool frameReport = false;  // print boot (and windowed: frame) figures at the end
+  float seconds = -1;     // run length (game time headless, real time in a window); negative: the default
   int frames = -1;        // alternative to seconds; with --screenshot, the frame to capture
   std::uint64_t seed = 0;
   bool seedGiven = false;

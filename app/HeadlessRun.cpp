@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/content/scenes/SceneRefs.h"
 #include "game/state/Modules.h"
 
 namespace {
@@ -28,12 +29,17 @@ const char* statusName(StatusGame s) {
 }
 }  // namespace
 
-HeadlessReport RunHeadless(int frames, float frameTime) {
+HeadlessReport RunHeadless(int frames, std::chrono::steady_clock::time_point processStart, float frameTime) {
   HeadlessReport r;
   auto begin = std::chrono::steady_clock::now();
   for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
     engine::Loop::runFrame(frameTime);
     ++r.frames;
+    if (r.menuWallSeconds < 0 && engine::SceneManager::activeScene() == scenes::MainGame &&
+        Modules::statusGame == StatusGame::menu) {
+      r.menuWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+      r.menuGameSeconds = engine::Time::timeDouble();
+    }
   }
   auto end = std::chrono::steady_clock::now();
   r.gameSeconds = engine::Time::timeDouble();
@@ -57,6 +63,9 @@ std::string HeadlessReport::text() const {
     << "  coins:         " << Modules::coinPlayer << " this run, " << Modules::totalCoin << " banked\n"
     << "  objects:       " << engine::World::current().objectCount() << "\n";
   o.precision(3);
-  o << "  cost:          " << wallMillisPerFrame << " ms of real time per frame\n" << extra;
+  o << "  cost:          " << wallMillisPerFrame << " ms of real time per frame\n";
+  if (menuWallSeconds >= 0)
+    o << "  menu reached:  " << menuWallSeconds << " s after the start (" << menuGameSeconds << " s of game time)\n";
+  o << extra;
   return o.str();
 }

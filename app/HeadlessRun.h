@@ -1,5 +1,6 @@
 #pragma once
 // Runs the game without a window at a fixed frame time and reports the run.
+#include <chrono>
 #include <string>
 
 struct HeadlessReport {
@@ -7,8 +8,12 @@ struct HeadlessReport {
   double gameSeconds = 0;
   unsigned long long steps = 0;
   double wallMillisPerFrame = 0;
+  // The first frame of the interactive menu: real seconds since the process
+  // started, and game seconds; negative when the run never got there.
+  double menuWallSeconds = -1, menuGameSeconds = -1;
   std::string extra;  // lines a caller adds to the report
   std::string text() const;
 };
 
-HeadlessReport RunHeadless(int frames, float frameTime = 1.f / 60.f);
+HeadlessReport RunHeadless(int frames, std::chrono::steady_clock::time_point processStart,
+                           float frameTime = 1.f / 60.f);

@@ -6,24 +6,41 @@
 #include <cstdlib>
 
 #include "app/AppOptions.h"
+#include "app/FrameReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
+#include "game/content/scenes/SceneRefs.h"
+#include "game/state/Modules.h"
 
 namespace {
 
 // A long hitch (a dragged window, a breakpoint) is not replayed as game time.
 constexpr float kMaxFrameTime = 0.1f;
 
-std::unique_ptr<engine::Window> openWindow(bool hidden) {
+bool menuShown() {
+  return engine::SceneManager::activeScene() == scenes::MainGame && Modules::statusGame == StatusGame::menu;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Window> OpenGameWindow(bool forScreenshot) {
+  if (forScreenshot) {
+    const char* display = std::getenv("DISPLAY");
+    if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The test environment asks for SDL's dummy driver, which has no GL.
+    if (const char* d = std::getenv("SDL_VIDEODRIVER"); d && std::string(d) == "dummy")
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  }
   engine::WindowOptions wo;
-  wo.hidden = hidden;
+  wo.hidden = forScreenshot;
   // A screenshot keeps the reference size; a window fits the display.
-  wo.fitDisplay = !hidden;
+  wo.fitDisplay = !forScreenshot;
   auto window = engine::Window::open(wo);
   if (!window) return nullptr;
   glm::ivec2 size = window->drawableSize();
@@ -32,46 +49,43 @@ std::unique_ptr<engine::Window> openWindow(bool hidden) {
   return window;
 }
 
-}  // namespace
+void CloseGameWindow(std::unique_ptr<engine::Window>& window) {
+  if (!window) return;
+  engine::SceneRenderer::uninstall();
+  window.reset();
+}
 
-bool RunWindow(const AppOptions&, int& exitCode) {
-  auto window = openWindow(false);
-  if (!window) return false;
+int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* report) {
+  using Clock = std::chrono::steady_clock;
   engine::FramePacer pacer;
-  auto last = std::chrono::steady_clock::now();
-  while (!window->closeRequested() && !engine::Application::quitRequested() && !engine::Input::quitRequested()) {
-    window->pumpEvents();
-    auto now = std::chrono::steady_clock::now();
-    float dt = std::min(kMaxFrameTime, std::chrono::duration<float>(now - last).count());
-    last = now;
+  const auto begin = Clock::now();
+  const auto end = options.seconds >= 0 ? begin + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(options.seconds))
+                                        : Clock::time_point::max();
+  auto last = begin;
+  while (!window.closeRequested() && !engine::Application::quitRequested() && !engine::Input::quitRequested()) {
+    const auto frameBegin = Clock::now();
+    if (frameBegin >= end) break;
+    window.pumpEvents();
+    float dt = std::min(kMaxFrameTime, std::chrono::duration<float>(frameBegin - last).count());
+    last = frameBegin;
     engine::Loop::runFrame(dt);
-    window->present();
+    window.present();
+    if (report) report->Frame(frameBegin, Clock::now(), menuShown());
     pacer.setTargetFps(engine::Application::targetFrameRate());
     pacer.wait();
   }
-  engine::SceneRenderer::uninstall();
-  exitCode = 0;
-  return true;
+  return 0;
 }
 
-int RunScreenshot(const AppOptions& o) {
-  const char* display = std::getenv("DISPLAY");
-  if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  // The test environment asks for SDL's dummy driver, which has no GL.
-  if (const char* d = std::getenv("SDL_VIDEODRIVER"); d && std::string(d) == "dummy") setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  auto window = openWindow(true);
-  if (!window) {
-    std::fprintf(stderr, "tramble: no window for the screenshot (no display and no offscreen driver)\n");
-    return 3;
-  }
+int RunScreenshot(engine::Window& window, const AppOptions& o) {
   int frames = o.frames > 0 ? o.frames : 30;
   for (int i = 1; i <= frames; ++i) {
-    window->pumpEvents();
+    window.pumpEvents();
     engine::Loop::runFrame(1.f / 60.f);
     if (i == frames) {
-      bool ok = window->screenshot(o.screenshot);
-      window->present();
-      engine::SceneRenderer::uninstall();
+      bool ok = window.screenshot(o.screenshot);
+      window.present();
       if (!ok) {
         std::fprintf(stderr, "tramble: could not write %s\n", o.screenshot.c_str());
         return 3;
@@ -79,7 +93,7 @@ int RunScreenshot(const AppOptions& o) {
       std::printf("screenshot of frame %d written to %s\n", frames, o.screenshot.c_str());
       return 0;
     }
-    window->present();
+    window.present();
   }
   return 0;
 }

@@ -1,11 +1,21 @@
 #pragma once
+#include <memory>
 #include <string>
 
 struct AppOptions;
+class FrameReport;
+namespace engine {
+class Window;
+}
 
-// Plays in a window until it is closed. Returns false when no window could be
-// opened (the caller runs headless instead).
-bool RunWindow(const AppOptions& options, int& exitCode);
-// Renders frame N (default 30) to a PNG and returns the exit code. Works
-// without a display through SDL's offscreen driver.
-int RunScreenshot(const AppOptions& options);
+// The game's window, opened first thing so that the loading screen shows at
+// once. `forScreenshot` opens it hidden, through SDL's offscreen driver when
+// there is no display. Null (with a log line) when there is no window.
+std::unique_ptr<engine::Window> OpenGameWindow(bool forScreenshot);
+// Plays in the window until it is closed, or for --seconds when given.
+// `report`, when given, takes each frame's times.
+int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* report);
+// Renders frame N (default 30) to a PNG and returns the exit code.
+int RunScreenshot(engine::Window& window, const AppOptions& options);
+// Lets the window go before the process's statics it draws from.
+void CloseGameWindow(std::unique_ptr<engine::Window>& window);

@@ -1,5 +1,6 @@
 // tramble: the game. With a display it opens a window; with --headless (or
 // no display) it runs the same game at a fixed frame time and reports.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/AutoPlayer.h"
 #include "app/DemoItem.h"
+#include "app/FrameReport.h"
 #include "app/HeadlessDemo.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
@@ -24,8 +26,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "game/hero/PowerUpTally.h"
+#include "engine/render/Window.h"
 #include "game/progression/SaveSettings.h"
 #include "game/content/GameSettings.h"
+#include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameScenes.h"
 #include "game/content/scenes/SceneRefs.h"
 
@@ -36,6 +40,10 @@ extern char** environ;
 #endif
 
 namespace {
+
+// As near the process start as the program can see (before main, after the
+// libraries are loaded).
+const auto processStart = std::chrono::steady_clock::now();
 
 void defineAllSettings() {
   engine::platform::defineSettings();
@@ -119,6 +127,24 @@ int main(int argc, char** argv) {
   engine::Random::seed(opt.seedGiven ? opt.seed : 20261223);
   bool headless = (opt.headless || !displayAvailable()) && opt.screenshot.empty();
   if (!opt.headless && headless) engine::log("no display found; running headless");
+
+  // The window and the loading screen come first; the sounds are made on
+  // other threads meanwhile and the rest behind the loading screen.
+  std::unique_ptr<engine::Window> window;
+  if (!headless) {
+    PrepareGameSoundBank();
+    window = OpenGameWindow(!opt.screenshot.empty());
+    if (!window && !opt.screenshot.empty()) {
+      std::fprintf(stderr, "tramble: no window for the screenshot (no display and no offscreen driver)\n");
+      return 3;
+    }
+    if (!window) {
+      engine::log("no window could be opened; running headless");
+      headless = true;
+    }
+  }
+  FrameReport frameReport(processStart);
+  if (window) frameReport.WindowOpen(std::chrono::steady_clock::now());
   engine::Application::setHeadless(headless);
   bool silent = headless || !opt.screenshot.empty();
   engine::Audio::open(silent ? engine::AudioBackend::Silent : engine::AudioBackend::Device);
@@ -136,16 +162,23 @@ int main(int argc, char** argv) {
   DemoItem::InstallFromSettings();
 
   int code = 0;
-  if (!opt.screenshot.empty()) {
-    code = RunScreenshot(opt);
-  } else if (headless || !RunWindow(opt, code)) {
+  if (window && !opt.screenshot.empty()) {
+    code = RunScreenshot(*window, opt);
+  } else if (window) {
+    code = RunWindow(*window, opt, opt.frameReport ? &frameReport : nullptr);
+    if (opt.frameReport) std::printf("%s", frameReport.Text().c_str());
+  } else {
     int frames = opt.frames >= 0 ? opt.frames : static_cast<int>((opt.seconds >= 0 ? opt.seconds : 30.f) * 60.f + 0.5f);
-    HeadlessReport report = RunHeadless(frames);
+    HeadlessReport report = RunHeadless(frames, processStart);
     if (bot) report.extra = "  demo player:   " + std::to_string(bot->swipesMade) + " swipes, " +
                             std::to_string(bot->crashes) + " crashes\n";
     report.extra += "  took effect:   " + PowerUpTally::Summary() + "\n";
     std::printf("%s", report.text().c_str());
+    if (opt.frameReport && report.menuWallSeconds >= 0)
+      std::printf("boot_to_menu: %.3f s\nboot_to_menu_game_time: %.3f s\n", report.menuWallSeconds,
+                  report.menuGameSeconds);
   }
+  CloseGameWindow(window);
   // Scene objects go before the process's statics they are registered with.
   engine::World::reset();
   engine::platform::Platform::install(nullptr);

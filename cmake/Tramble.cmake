@@ -7,6 +7,10 @@ target_compile_options(tramble_options INTERFACE -Wall -Wextra)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(tramble_options INTERFACE -Wno-restrict)
 endif()
+option(TRAMBLE_WERROR "Treat warnings as errors (CI builds the release preset so)" OFF)
+if(TRAMBLE_WERROR)
+  target_compile_options(tramble_options INTERFACE -Werror)
+endif()
 target_include_directories(tramble_options INTERFACE ${CMAKE_SOURCE_DIR})
 # SDL's flags define _REENTRANT (a no-op on today's glibc); defining it
 # everywhere keeps the shared precompiled test header valid for every target.

@@ -22,12 +22,28 @@ long RunFigures::PeakKb() { return StatusField("VmHWM:"); }
 
 void RunFigures::MarkMemory(const std::string& when) { memory_.emplace_back(when, ResidentKb()); }
 
-double RunFigures::Quantile(double q) const {
-  if (frames_.empty()) return 0;
-  std::vector<double> sorted = frames_;
+double RunFigures::Quantile(double q) const { return Quantile(frames_, q); }
+
+double RunFigures::Quantile(std::vector<double> sorted, double q) {
+  if (sorted.empty()) return 0;
   std::sort(sorted.begin(), sorted.end());
   const std::size_t i = std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())));
   return sorted[i];
+}
+
+std::string RunFigures::Lines(double lateFrom) const {
+  std::ostringstream o;
+  o.setf(std::ios::fixed);
+  o.precision(1);
+  const std::vector<double> late(frames_.begin() + static_cast<std::ptrdiff_t>(lateFrom * frames_.size()), frames_.end());
+  o << "frame_cost_frames: " << frames_.size() << " frames\n"
+    << "frame_cost_median: " << Quantile(0.5) << " us\n"
+    << "frame_cost_p99: " << Quantile(0.99) << " us\n"
+    << "frame_cost_late_median: " << Quantile(late, 0.5) << " us\n"
+    << "frame_cost_late_p99: " << Quantile(late, 0.99) << " us\n";
+  for (const auto& [when, kb] : memory_)
+    if (when.find(' ') == std::string::npos) o << "frame_cost_rss_" << when << ": " << kb / 1024.0 << " MiB\n";
+  return o.str();
 }
 
 std::string RunFigures::Report() const {

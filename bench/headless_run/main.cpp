@@ -1,8 +1,11 @@
-// headless_run [--seconds N] [--seed S] [--render]
+// headless_run [--seconds N] [--seed S] [--render] [--figures]
 // Runs the game through its loading screen onto the streamed track, lets a
 // bot steer the hero for N seconds of game time at 60 frames a second and
 // reports the cost of each simulated frame and the memory. --render also
-// draws every frame through the renderer's null backend.
+// draws every frame through the renderer's null backend. --figures prints
+// `name: value unit` lines instead: the cost per frame over the whole run
+// and over its last tenth (the late game at top speed), and the resident
+// memory after 1, 10 and 30 minutes of game time.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,13 +27,15 @@ int main(int argc, char** argv) {
   float seconds = 60;
   std::uint64_t seed = 20261223;
   bool render = false;
+  bool lines = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--seconds" && i + 1 < argc) seconds = std::strtof(argv[++i], nullptr);
     else if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
     else if (a == "--render") render = true;
+    else if (a == "--figures") lines = true;
     else {
-      std::fprintf(stderr, "usage: headless_run [--seconds N] [--seed S] [--render]\n");
+      std::fprintf(stderr, "usage: headless_run [--seconds N] [--seed S] [--render] [--figures]\n");
       return 2;
     }
   }
@@ -53,8 +58,19 @@ int main(int argc, char** argv) {
     const auto end = std::chrono::steady_clock::now();
     figures.AddFrame(std::chrono::duration<double, std::micro>(end - begin).count());
     if (f == 600) figures.MarkMemory("at 10 s");
+    for (int minute : {1, 10, 30})
+      if (f == minute * 3600) figures.MarkMemory(std::to_string(minute) + "min");
   }
   figures.MarkMemory("at " + std::to_string(static_cast<int>(seconds)) + " s");
+  if (lines) {
+    std::printf("%s", figures.Lines(0.9).c_str());
+    std::printf("frame_cost_scene_objects: %llu objects\n",
+                static_cast<unsigned long long>(engine::World::current().objectCount()));
+    std::printf("frame_cost_final_speed: %.3f game speed\n", Modules::speedGame);
+    TrackGame::Stop();
+    if (render) engine::SceneRenderer::uninstall();
+    return 0;
+  }
   std::printf("Tramble headless run on the streamed track (%s)\n", render ? "simulation and null render" : "simulation");
   std::printf("%s", figures.Report().c_str());
   std::printf("  run:           score %.0f, speed %.3f, crashes %d, lane changes %d, jumps %d, rolls %d\n",

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/picture/JpegDecoder.h"
+#include "engine/picture/PngCheck.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,15 @@ std::optional<Picture> Picture::decode(std::span<const std::uint8_t> bytes,
   if (bytes.size() > limits.maxBytes || bytes.size() > static_cast<std::size_t>(INT32_MAX))
     return refuse(std::to_string(bytes.size()) + " bytes is over the limit"), std::nullopt;
   if (!isPng(bytes) && !isJpeg(bytes)) return refuse("neither PNG nor JPEG"), std::nullopt;
+
+  if (isJpeg(bytes)) {
+    std::string why;
+    auto jpeg = JpegDecoder::decode(bytes, limits, why);
+    if (!jpeg) return refuse("broken JPEG (" + why + ")"), std::nullopt;
+    return Picture(jpeg->width, jpeg->height, std::move(jpeg->rgba));
+  }
+
+  if (std::string why = PngCheck::problem(bytes); !why.empty()) return refuse("broken PNG (" + why + ")"), std::nullopt;
 
   const int length = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;

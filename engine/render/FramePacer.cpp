@@ -15,11 +15,16 @@ void FramePacer::setTargetFps(int fps) {
 FramePacer::Clock::time_point FramePacer::nextDeadline(Clock::time_point now) {
   if (fps_ <= 0) return now;
   const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps_));
-  if (deadline_ == Clock::time_point{} || now > deadline_ + period) {
-    deadline_ = now + period;  // first frame, or more than a frame late
-  } else {
-    deadline_ += period;
+  if (deadline_ == Clock::time_point{}) {
+    deadline_ = now + period;
+    return deadline_;
   }
+  const auto next = deadline_ + period;
+  // A frame late by less than a period stays on the grid: its due time has
+  // passed, so the next frame starts at once and the following ones make
+  // up the lost time. Sleeping a whole period here would halve the rate.
+  // Only a real hitch restarts the schedule, so nothing bursts to catch up.
+  deadline_ = now > next + period ? now : next;
   return deadline_;
 }
 

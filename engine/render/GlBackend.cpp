@@ -96,6 +96,10 @@ void GlBackend::drawOverlay(const OverlayBatch& overlay) {
 
 void GlBackend::endFrame() {
   impl_->api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  // A swap flushes the frame, but SDL's offscreen driver draws into a
+  // pbuffer whose swap does nothing: without this the software renderer
+  // keeps every frame's commands and buffers queued (about 1 MiB a frame).
+  impl_->api.Flush();
   // Resources unused for ten seconds at 60 fps are let go.
   constexpr std::uint64_t kKeepFrames = 600;
   if (impl_->frame % 60 == 0) {

@@ -16,7 +16,7 @@
 
 namespace engine {
 class FontFace;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 class AllLanguages {

@@ -10,6 +10,8 @@ LanguageColumn::Entry::Entry(TextKey key, std::initializer_list<std::string> ite
 
 LanguageColumn::LanguageColumn(std::initializer_list<Entry> entries) : entries(entries) {}
 
+LanguageColumn::LanguageColumn(std::vector<Entry> entries) : entries(std::move(entries)) {}
+
 LanguageColumn LanguageColumn::ForLanguage(int indexLanguage) {
   // In language index order: the position here is the index in every text list.
   static constexpr std::array<LanguageColumn (*)(), 11> columns{

@@ -22,6 +22,8 @@ class LanguageColumn {
   };
 
   LanguageColumn(std::initializer_list<Entry> entries);
+  // A column read from elsewhere than the built-in files (tools, the fuzzer).
+  explicit LanguageColumn(std::vector<Entry> entries);
 
   const std::vector<Entry>& Entries() const& { return entries; }
   // A column made for one loop (`for (auto& e : ForLanguage(i).Entries())`)

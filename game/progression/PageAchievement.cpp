@@ -10,6 +10,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/EffectUpScore.h"
 #include "game/progression/BridgeHooks.h"
+#include "game/progression/ModulesSave.h"
 #include "game/progression/ScoreListHooks.h"
 
 namespace {
@@ -43,6 +44,7 @@ void PageAchievement::CallStart() {
   cancelCall("BlinkDoubleCoin");
   float score = Modules::totalScore;
   float coins = static_cast<float>(Modules::totalCoin);
+  doublePaid = !Modules::showScorePlay;
   if (Modules::showScorePlay) {
     score = Modules::scorePlayer;
     coins = static_cast<float>(Modules::coinPlayer);
@@ -150,8 +152,12 @@ void PageAchievement::DoubleCoins() {
 }
 
 void PageAchievement::CallReward(bool obj) {
-  if (!obj || !ResultsShown()) return;
+  if (!obj || !ResultsShown() || doublePaid) return;
+  // Once per run, and kept at once: a second answer of the video or a kill
+  // of the game right after must neither pay twice nor lose the reward.
+  doublePaid = true;
   Modules::totalCoin += Modules::coinPlayer;
+  ModulesSave::SaveCoin();
   if (textCoin) textCoin->text = std::to_string(Modules::totalCoin);
   StartCount(textHighCoin, static_cast<float>(2 * Modules::coinPlayer));
   PaintDoubleCoin(colorBlinkCoinA, colorBlinkTextA);

@@ -43,6 +43,8 @@ class PageAchievement : public engine::Component {
   ObjectRef panelLoadingB, panelLoadingC, panelLoadingD;
   ObjectRef panelFBLogin;
   bool statusPost = false;
+  // The double coins of the run on show are paid, or there is no run to double.
+  bool doublePaid = true;
 
   void CallStart();
   void ChangeAllLanguage();

@@ -114,7 +114,10 @@ void SaveLoadData::SaveData(const std::string& varName, const std::string& data,
     store.setStrings({{varName, data}, {varName + "mh", MaHoaVigenere(data, khoaBiMat)}});
   else
     store.setString(varName, data);
-  store.flush();
+  // The write is committed (and synced) here. Folding the write-ahead log
+  // into the main file after every save cost a second sync per save, the
+  // larger part of a save's time; SQLite folds it as it grows and when the
+  // store closes, and the launch folds it once (LoadDataGame).
 }
 
 std::string SaveLoadData::LoadData(const std::string& varName, bool MaHoa) {

@@ -27,6 +27,7 @@ struct Resume {
 // The save store.
 inline engine::Hook<void()> saveKey{"ModulesSave.SaveKey"};
 inline engine::Hook<void()> saveCoin{"ModulesSave.SaveCoin"};
+inline engine::Hook<void()> saveScore{"ModulesSave.SaveScore"};
 inline engine::Hook<void()> saveResumePoint{"ModulesSave.SaveResumePoint"};
 
 // The track: its resume point (none without a track controller) and the high

@@ -16,7 +16,7 @@
 namespace engine {
 class GameObject;
 class Transform;
-class Sprite;
+struct Sprite;
 class AudioClip;
 class AudioSource;
 class Text;

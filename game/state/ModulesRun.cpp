@@ -172,6 +172,17 @@ void Modules::HandleGameOver() {
   showScorePlay = true;
   totalCoin += coinPlayer;
   hooks::saveCoin();
+  // A run that ends in a crash is still a finished run: it sets the best
+  // score, saved now, and its page shows before the boxes and the results.
+  const bool beatBest = scorePlayer > totalScore;
+  if (beatBest) {
+    totalScore = scorePlayer;
+    hooks::saveScore();
+  }
+  if (beatBest && pageReady(containHighScore)) {
+    openPage(containHighScore);
+    return;
+  }
   // Boxes wait for their page; without one the run still ends on the results.
   if (totalMysteryBox >= 1 && pageReady(containOpenBox)) {
     nextPageOpenBox = "ShowAchievement";

@@ -7,9 +7,15 @@
 #include "game/track/CreatePoolTerrains.h"
 #include "game/track/TrackUpHooks.h"
 
+namespace {
+// Any delay at all puts a call into a later frame, after this one is drawn.
+constexpr float kNextFrame = 0.001f;
+}  // namespace
+
 const engine::MethodTable* LoadController::methods() const {
   static const auto table = engine::MethodTable::of<LoadController>({
       {"CallRun", &LoadController::CallRun},
+      {"PreparePools", &LoadController::PreparePools},
       {"CheckProgress", &LoadController::CheckProgress},
       {"NextScene", &LoadController::NextScene},
   });
@@ -17,12 +23,30 @@ const engine::MethodTable* LoadController::methods() const {
 }
 
 void LoadController::CallStart() {
+  callLater("CallRun", 1);
+  if (preparePools) {
+    callLater("PreparePools", kNextFrame);
+    return;
+  }
   Modules::poolTerrains = poolTerrains;
   Modules::poolOthers = poolOthers;
-  callLater("CallRun", 1);
+}
+
+void LoadController::PreparePools() {
+  if (!preparePools(*this)) {
+    callLater("PreparePools", kNextFrame);
+    return;
+  }
+  preparePools = nullptr;
+  Modules::poolTerrains = poolTerrains;
+  Modules::poolOthers = poolOthers;
 }
 
 void LoadController::CallRun() {
+  if (preparePools) {  // still being made: the fixed wait is over, the build is not
+    callLater("CallRun", 0.02f);
+    return;
+  }
   if (poolTerrains)
     if (auto* pool = poolTerrains->getComponent<CreatePoolTerrains>()) pool->CallStart();
   callLater("CheckProgress", 0.02f);

@@ -44,6 +44,7 @@ namespace engine::gl {
   X(PFNGLENABLEPROC, Enable)                                                                    \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                  \
   X(PFNGLFINISHPROC, Finish)                                                                    \
+  X(PFNGLFLUSHPROC, Flush)                                                                      \
   X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                                  \
   X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                        \
   X(PFNGLFRONTFACEPROC, FrontFace)                                                              \

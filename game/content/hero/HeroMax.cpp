@@ -8,6 +8,7 @@
 #include "game/content/hero/BlobShadow.h"
 #include "game/content/hero/HoverboardModel.h"
 #include "game/content/hero/MaxMoveClips.h"
+#include "game/content/hero/MaxParts.h"
 #include "game/content/hero/MaxPowerClips.h"
 #include "game/content/hero/MaxSkeleton.h"
 #include "game/content/hero/RunStride.h"
@@ -107,8 +108,13 @@ void tune(HeroController& h) {
 GameObject* BuildHeroMaxTemplate() {
   static engine::Ref<GameObject> built;
   if (built) return built.get();
+  built = BuildHeroFigure({"HeroMax", &MaxParts::For, "001", 0, 0});
+  return built.get();
+}
+
+GameObject* BuildHeroFigure(const HeroFigure& figure) {
   const int heroLayer = layerOr("KVR-Hero", engine::Layers::Default);
-  GameObject* hero = GameObject::createTemplate("HeroMax");
+  GameObject* hero = GameObject::createTemplate(figure.name);
   hero->setLayer(heroLayer);
 
   auto* body = hero->addComponent<engine::Rigidbody>();
@@ -125,7 +131,7 @@ GameObject* BuildHeroMaxTemplate() {
   GameObject* rayPoint = point("pointCheckRay", *hero, {0, 1, 0});
   GameObject* shadowPoint = point("pointRaycast", *hero, {0, 0.5f, 0});
   GameObject* showPoint = point("pointShowHero", *hero, {0, 0, -3});
-  MaxSkeleton::Build(*hero, heroLayer);
+  MaxSkeleton::Build(*hero, heroLayer, figure.parts);
 
   auto* player = hero->addComponent<engine::ClipPlayer>();
   auto* h = hero->addComponent<HeroController>();
@@ -133,10 +139,10 @@ GameObject* BuildHeroMaxTemplate() {
   h->pointCheckRay = rayPoint;
   h->pointShowHero = showPoint;
   h->aniHero = player;
-  h->idHero = "001";
-  h->codeBody = "N01";
-  h->costHero = 0;
-  h->noteHero = 0;
+  h->idHero = figure.idHero;
+  h->codeBody = "N01";  // one skeleton: every carried item sits on every hero alike
+  h->costHero = figure.costHero;
+  h->noteHero = figure.noteHero;
   h->mySkis = BuildHoverboardTemplate();
   giveClips(*h);
   tune(*h);
@@ -147,6 +153,5 @@ GameObject* BuildHeroMaxTemplate() {
   shadow->fakeShadow = BuildBlobShadowTemplate();
   shadow->pointRaycast = shadowPoint;
   shadow->colliderAllow = engine::Layers::mask({"Default", "KVR-Terrain", "KVR-Barrier"});
-  built = hero;
   return hero;
 }

@@ -61,6 +61,10 @@ std::string MaxSkeleton::PathOf(const std::string& bone) {
 }
 
 engine::GameObject* MaxSkeleton::Build(engine::GameObject& hero, int layer) {
+  return Build(hero, layer, &MaxParts::For);
+}
+
+engine::GameObject* MaxSkeleton::Build(engine::GameObject& hero, int layer, const PartsFor& parts) {
   static const auto material = engine::Material::lit({1, 1, 1, 1}, "Max");
   std::map<std::string, engine::GameObject*> made;
   for (const Bone& b : skeleton()) {
@@ -68,7 +72,7 @@ engine::GameObject* MaxSkeleton::Build(engine::GameObject& hero, int layer) {
     engine::GameObject* bone = engine::GameObject::create(b.name, parent);
     bone->setLayer(layer);
     bone->transform().setLocalPosition(b.rest);
-    bone->addComponent<engine::MeshRenderer>(MaxParts::For(b.name), material);
+    bone->addComponent<engine::MeshRenderer>(parts(b.name), material);
     made[b.name] = bone;
   }
   return made.at("Hips");

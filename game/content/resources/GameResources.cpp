@@ -8,13 +8,35 @@
 #include "game/content/track/OfferTokens.h"
 #include "game/state/ListResourcesGame.h"
 
+#include <future>
+
 namespace {
 // Enough players that a coin series, a jump and a crash can overlap.
 constexpr int kEffectPlayers = 8;
 }
 
+namespace {
+using Bank = std::map<std::string, engine::AudioClipPtr>;
+
+std::shared_future<Bank>& BankBuild() {
+  static std::shared_future<Bank> build;
+  return build;
+}
+}  // namespace
+
+void PrepareGameSoundBank() {
+  if (!BankBuild().valid()) BankBuild() = std::async(std::launch::async, &SoundBank::build).share();
+}
+
+bool GameSoundBankReady() {
+  return !BankBuild().valid() || BankBuild().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 const std::map<std::string, engine::AudioClipPtr>& GameSoundBank() {
-  static const std::map<std::string, engine::AudioClipPtr> bank = SoundBank::build();
+  static const Bank bank = [] {
+    if (!BankBuild().valid()) return SoundBank::build();
+    return BankBuild().get();
+  }();
   return bank;
 }
 

@@ -10,6 +10,7 @@
 #include "game/hero/ClearAround.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/RunUpHooks.h"
+#include "game/hero/SkisController.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/missions/ChallengeController.h"
 #include "game/missions/MissionsChallenge.h"
@@ -45,6 +46,7 @@ std::optional<LifecycleHooks::Resume> trackResumePoint() {
 void installSaveStore() {
   LifecycleHooks::saveKey.fill(&ModulesSave::SaveKey);
   LifecycleHooks::saveCoin.fill(&ModulesSave::SaveCoin);
+  LifecycleHooks::saveScore.fill(&ModulesSave::SaveScore);
   LifecycleHooks::saveResumePoint.fill([] {
     ModulesSave::SaveIndexTypeTerrain();
     ModulesSave::SaveIndexRunTerrain();
@@ -69,6 +71,17 @@ void installRun() {
   LifecycleHooks::restartChaser.fill([](bool firstStart) {
     if (EnemyController* chaser = EnemyController::Current()) chaser->ReStart(firstStart);
   });
+}
+
+// The chosen hoverboard is the one the hero calls up; an unknown choice
+// keeps the board he was built with.
+void attachChosenSkis(HeroController& h) {
+  for (const ObjectRef& board : Modules::listSkisUse)
+    if (board)
+      if (auto* skis = board->getComponent<SkisController>(); skis && skis->idSkis == Modules::codeSkisUse) {
+        h.mySkis = board;
+        return;
+      }
 }
 
 // The save load's first language choice maps the device language through
@@ -125,6 +138,7 @@ void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 }  // namespace
 
 void InstallGameHooks() {
+  MainScreenHooks::attachSkis.fill(&attachChosenSkis);
   installSaveStore();
   installRun();
   installOnline();

@@ -18,6 +18,11 @@
 #include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/OfferPanels.h"
 #include "game/content/screens/ResultsPage.h"
+#include "game/content/screens/ShopPage.h"
+#include "game/content/screens/MysteryBoxPage.h"
+#include "game/content/screens/HighScorePage.h"
+#include "game/content/screens/CollectionPage.h"
+#include "game/content/screens/FreeCoinOffer.h"
 #include "game/content/screens/RunItemPanels.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/scenes/MainScreen.h"
@@ -249,6 +254,11 @@ void BuildMainGameScene(const TrackData* track) {
   refs = {};
   buildPages();
   const ResultsPageRefs results = BuildResultsPage(*Modules::containAchievement);
+  BuildShopPage(*Modules::containShopItem);
+  BuildMysteryBoxPage(*Modules::containOpenBox);
+  BuildHighScorePage(*Modules::containHighScore);
+  BuildCollectionPage(*Modules::containHeroConstruct);
+  BuildFreeCoinOffer();
   refs.buttonPlayAgain = results.play;
   refs.buttonShop = results.shop;
   buildAtmosphere(refs);

@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputArea.h"
 #include "game/content/chaser/ChaserConductor.h"
+#include "game/content/hero/HeroLooks.h"
+#include "game/flow/PageConstructHero.h"
 #include "game/content/hero/HeroMax.h"
 #include "game/content/hero/HoverboardModel.h"
 #include "game/content/scenes/CameraViewClips.h"
@@ -30,7 +32,10 @@ void registerOnce(std::vector<ObjectRef>& list, GameObject* entry) {
 // The heroes and boards on offer; the magnet sources go onto the boards listed here.
 void registerTemplates() {
   registerOnce(Modules::listHeroUse, BuildHeroMaxTemplate());
-  registerOnce(Modules::listSkisUse, BuildHoverboardTemplate());
+  for (const HeroLook& look : HeroLooks::All()) registerOnce(Modules::listHeroUse, HeroLooks::Build(look));
+  for (const BoardLook& look : BoardLooks()) registerOnce(Modules::listSkisUse, BuildHoverboard(look));
+  // A choice stored by another version must not leave the runner without a hero.
+  PageConstructHero::ForgetUnknownCodes();
 }
 
 GameObject* cameraObject(GameObject* given) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/screens/ScreenSprites.h"
+#include "game/effects/TextLoading.h"
 #include "game/progression/EffectUpScore.h"
 #include "game/progression/PageAchievement.h"
 
@@ -25,6 +26,9 @@ const Color kKey = Color::rgb255(80, 160, 255);
 const Color kCoin = Color::rgb255(255, 196, 40);
 const Color kPlay = Color::rgb255(58, 178, 92);
 const Color kSide = Color::rgb255(70, 92, 150);
+const Color kTab = Color::rgb255(255, 150, 40);
+const Color kList = Color::rgb255(34, 50, 96);
+const Color kSignIn = Color::rgb255(59, 89, 152);
 
 constexpr int kSortOrder = 10;  // over the main screen's canvas
 
@@ -51,28 +55,76 @@ engine::Text* countUp(const char* name, engine::Transform* parent, const Place& 
   return text;
 }
 
+// The score lists' area: three tabs and, until the score service fills the
+// lists, the loading dots of each and the sign-in note.
+void scoreLists(PageAchievement& page, engine::Transform* c) {
+  auto* area = ScreenKit::Picture("ScoreLists", c, {{0.5f, 1}, {450, 160}, {0, -376}}, kList);
+  engine::Transform* a = &area->transform();
+  struct Tab {
+    const char* name;
+    const char* method;
+    TextRef PageAchievement::*caption;
+  } tabs[] = {{"ButtonTopCountry", "ButtonTopCountryClick", &PageAchievement::textTopCountryA},
+              {"ButtonTopWorld", "ButtonTopWorldClick", &PageAchievement::textTopWorldA},
+              {"ButtonTopMultiplayer", "ButtonTopMultiplayerClick", &PageAchievement::textTopMultiplayerA}};
+  for (int i = 0; i < 3; ++i) {
+    engine::Button* tab = ScreenKit::Button(tabs[i].name, a, {{0, 1}, {142, 38}, {8 + 148.f * i, -6}}, i ? kSide : kTab, "", 18);
+    tab->onClick.addMethod(&page, tabs[i].method);
+    page.*tabs[i].caption = ScreenKit::Caption(*tab);
+  }
+  // The loading lines, one per list, in the space the rows will take.
+  struct Loading {
+    const char* name;
+    ObjectRef PageAchievement::*panel;
+    TextRef PageAchievement::*text;
+  } lines[] = {{"PanelLoadingCountry", &PageAchievement::panelLoadingB, &PageAchievement::textLoadingA},
+               {"PanelLoadingWorld", &PageAchievement::panelLoadingC, &PageAchievement::textLoadingB},
+               {"PanelLoadingMultiplayer", &PageAchievement::panelLoadingD, &PageAchievement::textLoadingC}};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* panel = ScreenKit::Box(lines[i].name, a, {{0.5f, 1}, {430, 34}, {0, -48}});
+    engine::Text* text = ScreenKit::Label("TextLoading", &panel->transform(), {{0.5f, 0.5f}, {430, 34}, {0, 0}}, 22, kSoft);
+    panel->addComponent<TextLoading>()->textLoading = text;
+    page.*lines[i].text = text;
+    page.*lines[i].panel = panel;
+    panel->setActive(i == 0);
+  }
+  // Not signed in: who the player is in the lists, and the way to sign in.
+  GameObject* login = ScreenKit::Box("PanelFBLogin", a, {{0.5f, 0}, {430, 70}, {0, 4}});
+  page.textNoName = ScreenKit::Label("TextNoName", &login->transform(), {{0, 0}, {190, 44}, {6, 4}}, 20, kWhite,
+                                     TextAnchor::MiddleLeft);
+  engine::Button* signIn = ScreenKit::Button("ButtonLoginFB", &login->transform(), {{1, 0}, {230, 44}, {-4, 4}},
+                                             kSignIn, "", 18);
+  signIn->onClick.addMethod(&page, "ButtonTopFacebookClick");
+  page.textLoginFB = ScreenKit::Caption(*signIn);
+  page.panelFBLogin = login;
+}
+
 ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   ScreenKit::Picture("Background", c, {}, kBackground)->gameObject().getComponent<engine::RectTransform>()->stretch();
 
   page.textKey = counter("TotalKeys", c, {{0, 1}, {170, 44}, {20, -20}}, kKey, 30);
   page.textCoin = counter("TotalCoins", c, {{1, 1}, {190, 44}, {-20, -20}}, kCoin, 30);
 
-  page.textScore = ScreenKit::Label("TextScore", c, {{0.5f, 1}, {400, 44}, {0, -110}}, 32, kSoft);
-  page.textHighScore = countUp("TextHighScore", c, {{0.5f, 1}, {440, 90}, {0, -156}}, 72);
+  page.textScore = ScreenKit::Label("TextScore", c, {{0.5f, 1}, {400, 34}, {0, -66}}, 28, kSoft);
+  page.textHighScore = countUp("TextHighScore", c, {{0.5f, 1}, {440, 80}, {0, -98}}, 64);
 
-  GameObject* coins = ScreenKit::Box("RunCoins", c, {{0.5f, 1}, {260, 56}, {0, -260}});
-  disc("Icon", &coins->transform(), {{0, 0.5f}, {40, 40}, {0, 0}}, kCoin);
-  page.textHighCoin = countUp("TextHighCoin", &coins->transform(), {{0, 0.5f}, {200, 56}, {56, 0}}, 44);
+  GameObject* coins = ScreenKit::Box("RunCoins", c, {{0.5f, 1}, {260, 50}, {0, -180}});
+  disc("Icon", &coins->transform(), {{0, 0.5f}, {36, 36}, {0, 0}}, kCoin);
+  page.textHighCoin = countUp("TextHighCoin", &coins->transform(), {{0, 0.5f}, {200, 50}, {52, 0}}, 40);
   page.textHighCoin->alignment = TextAnchor::MiddleLeft;
 
-  page.textBestScore = ScreenKit::Label("TextBestScore", c, {{0.5f, 1}, {400, 36}, {0, -352}}, 26, kSoft);
-  page.fbScore = ScreenKit::Label("FbScore", c, {{0.5f, 1}, {400, 50}, {0, -390}}, 40, kWhite);
+  page.textBestScore = ScreenKit::Label("TextBestScore", c, {{0.5f, 1}, {400, 26}, {0, -236}}, 22, kSoft);
+  page.fbScore = ScreenKit::Label("FbScore", c, {{0.5f, 1}, {400, 40}, {0, -262}}, 34, kWhite);
 
-  engine::Button* twice = ScreenKit::Button("DoubleCoin", c, {{0.5f, 1}, {300, 64}, {0, -486}}, page.colorBlinkCoinA, "", 28);
+  engine::Button* twice = ScreenKit::Button("DoubleCoin", c, {{0.5f, 1}, {300, 56}, {0, -310}}, page.colorBlinkCoinA, "", 26);
   twice->onClick.addMethod(&page, "DoubleCoins");
   page.doubleCoin = twice;
   page.textDoubleCoin = ScreenKit::Caption(*twice);
   page.textDoubleCoin->color = page.colorBlinkTextA;
+
+  scoreLists(page, c);
+  engine::Text* note = ScreenKit::Label("TextNoteBonus", c, {{0.5f, 0}, {440, 26}, {0, 234}}, 18, kCoin);
+  page.textNoteBonus = note;
 
   engine::Button* play = ScreenKit::Button("ButtonPlay", c, {{0.5f, 0}, {280, 86}, {0, 140}}, kPlay, "", 44);
   play->onClick.addMethod(&page, "ButtonPlayClick");
@@ -83,8 +135,6 @@ ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   engine::Button* shop = ScreenKit::Button("ButtonShop", c, {{1, 0}, {190, 64}, {-24, 40}}, kSide, "", 28);
   shop->onClick.addMethod(&page, "ButtonShopClick");
   page.textShop = ScreenKit::Caption(*shop);
-  // The shop page is not built yet and would be a dead end with no way back.
-  shop->gameObject().setActive(false);
   return {play, shop};
 }
 }  // namespace

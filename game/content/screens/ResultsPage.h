@@ -2,8 +2,7 @@
 // The results page inside its container (the results screen's
 // `containAchievement`): a canvas of its own, drawn over the main screen
 // while the container shows, and the page controller on the container's
-// "MainCamera" (made when missing). The SHOP button is built hidden until
-// there is a shop to go to.
+// "MainCamera" (made when missing).
 #include "engine/core/Ref.h"
 
 namespace engine {

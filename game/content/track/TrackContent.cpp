@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "game/content/resources/GameResources.h"
 #include "game/content/track/BackdropBuilder.h"
 #include "game/content/track/TrackDataFolder.h"
 #include "game/content/track/TrackDataReader.h"
@@ -127,8 +129,17 @@ LoadController* TrackContent::BuildLoading(GameObject& loader, GameObject* bar) 
 
 LoadController* TrackContent::BuildLoading(GameObject& loader, GameObject* bar, const TrackData& data) {
   auto* load = loader.addComponent<LoadController>();
-  load->poolTerrains = TrackPools::Terrains(data);
-  load->poolOthers = TrackPools::Others(data);
+  // The segment models and the sounds take most of a second to make: the
+  // loading screen shows first and they are made behind it, while the bar
+  // waits its first second anyway. A windowed run starts the sounds on other
+  // threads at launch (PrepareGameSoundBank); elsewhere they are made here,
+  // at a fixed frame, so that a seeded run repeats.
+  load->preparePools = [data](LoadController& l) {
+    if (!engine::Application::headless() && !GameSoundBankReady()) return false;
+    l.poolTerrains = TrackPools::Terrains(data);
+    l.poolOthers = TrackPools::Others(data);
+    return true;
+  };
   if (bar) {
     // No closing panel: the full bar stays up until the menu is drawn, so
     // there is never a dark frame between the two.

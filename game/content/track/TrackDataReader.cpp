@@ -88,7 +88,20 @@ bool ReadTheme(const std::string& file, const std::string& text, const TrackData
     SegmentData seg = segments.Read(s);
     if (!seg.code.empty()) out.segments.push_back(std::move(seg));
   }
-  out.sequence = j.Strings("sequence");
+  if (out.segments.empty()) {
+    j.Complain("no usable segment; the theme is left out");
+    return false;
+  }
+  // The stream walks the sequence by code: a code without its segment would
+  // leave a gap in the track.
+  for (const std::string& code : j.Strings("sequence")) {
+    const bool known = std::any_of(out.segments.begin(), out.segments.end(),
+                                   [&](const SegmentData& seg) { return seg.code == code; });
+    if (known)
+      out.sequence.push_back(code);
+    else
+      j.Complain("\"sequence\" names \"" + code + "\", which is no segment here; left out");
+  }
   if (out.sequence.empty()) {
     j.Complain("no \"sequence\"; the theme is left out");
     return false;

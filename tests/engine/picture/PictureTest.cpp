@@ -72,6 +72,41 @@ std::vector<std::uint8_t> withIhdrSize(std::vector<std::uint8_t> png, std::uint3
   return png;
 }
 
+// The first Huffman table made to declare 510 codes: a decoder's arrays
+// hold 256, and a table past that is written beyond them.
+std::vector<std::uint8_t> withOverfullHuffmanTable(std::vector<std::uint8_t> jpeg) {
+  for (std::size_t i = 2; i + 21 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC4) {
+      jpeg[i + 5 + 14] = 255;  // counts follow the length and the class byte
+      jpeg[i + 5 + 15] = 255;
+      return jpeg;
+    }
+  ADD_FAILURE() << "no Huffman table in the encoded JPEG";
+  return jpeg;
+}
+
+// The same table after the picture's scan, where decoders still read
+// tables (progressive pictures keep them between scans).
+std::vector<std::uint8_t> withOverfullHuffmanTableAfterTheScan(std::vector<std::uint8_t> jpeg) {
+  std::vector<std::uint8_t> table = {0xFF, 0xC4, 0x00, 19, 0x10};
+  for (int i = 0; i < 16; ++i) table.push_back(i < 14 ? 0 : 255);
+  jpeg.insert(jpeg.end() - 2, table.begin(), table.end());  // before the end-of-image marker
+  return jpeg;
+}
+
+// A picture's data chunk claiming a gigabyte the file does not hold: read
+// as it stands, the decoder would first make room for all of it.
+std::vector<std::uint8_t> withIdatClaimingAGigabyte(std::vector<std::uint8_t> png) {
+  for (std::size_t i = 8; i + 8 < png.size(); ++i)
+    if (png[i + 4] == 'I' && png[i + 5] == 'D' && png[i + 6] == 'A' && png[i + 7] == 'T') {
+      png[i] = 0x40;  // 0x40000000 bytes
+      png[i + 1] = png[i + 2] = png[i + 3] = 0;
+      return png;
+    }
+  ADD_FAILURE() << "no IDAT chunk in the encoded PNG";
+  return png;
+}
+
 struct Refusal {
   const char* name;
   std::vector<std::uint8_t> bytes;
@@ -94,7 +129,10 @@ TEST(PictureTest, BrokenOrOversizedPicturesAreRefusedWithAReason) {
       {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, {}, "neither PNG nor JPEG"},
       {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, {}, "neither PNG nor JPEG"},
       {"truncated png", truncated, {}, "broken"},
+      {"png chunk claiming a gigabyte", withIdatClaimingAGigabyte(png), {}, "more than the file holds"},
       {"garbled jpeg", garbledJpeg, {}, "refused"},
+      {"jpeg with an overfull Huffman table", withOverfullHuffmanTable(jpeg), {}, "broken JPEG"},
+      {"overfull Huffman table after the scan", withOverfullHuffmanTableAfterTheScan(jpeg), {}, "broken JPEG"},
       {"wider than allowed", png, small, "size limit"},
       {"more bytes than allowed", png, fewBytes, "over the limit"},
       {"header claims 5000 x 5000", withIhdrSize(png, 5000, 5000), {}, "size limit"},

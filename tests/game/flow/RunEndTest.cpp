@@ -73,6 +73,7 @@ TEST_F(RunEnd, TimeUpLeadsToBuyKeysWhereCancellingEndsOnTheResultsAndPlayStartsA
   engine::GameObject* firstHero = Modules::mainCharacter.get();
   Modules::coinPlayer = 37;
   Modules::scorePlayer = 1234;
+  Modules::totalScore = 5000;  // a run below the best goes straight to the results
   ASSERT_TRUE(RunUntil(over, 300));
   ASSERT_TRUE(RunUntil([] { return Shown("mesSaveMeBox") != nullptr; }, 300));
   ASSERT_TRUE(RunUntil(BuyKeysShown, 3 * 60 + 10)) << "three seconds of offer";
@@ -87,12 +88,12 @@ TEST_F(RunEnd, TimeUpLeadsToBuyKeysWhereCancellingEndsOnTheResultsAndPlayStartsA
   ASSERT_TRUE(ResultsShown());
   EXPECT_FALSE(Modules::containMainGame->activeSelf());
   EXPECT_EQ(Modules::totalCoin, 37);
-  EXPECT_FLOAT_EQ(Modules::totalScore, 100) << "game over leaves the best score";
+  EXPECT_FLOAT_EQ(Modules::totalScore, 5000) << "a run below the best leaves it";
   Frames(30);
   PageAchievement* page = Results();
   EXPECT_EQ(page->textHighScore->text, "1234");
   EXPECT_EQ(page->textHighCoin->text, "37");
-  EXPECT_EQ(page->fbScore->text, "100");
+  EXPECT_EQ(page->fbScore->text, "5000");
   EXPECT_EQ(page->textCoin->text, "37");
   EXPECT_TRUE(page->doubleCoin->interactable());
 

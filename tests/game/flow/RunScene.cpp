@@ -13,6 +13,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/screens/ResultsPage.h"
+#include "game/content/screens/ShopPage.h"
+#include "game/content/screens/MysteryBoxPage.h"
+#include "game/content/screens/HighScorePage.h"
+#include "game/content/screens/CollectionPage.h"
+#include "game/content/screens/FreeCoinOffer.h"
 #include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/SaveMeDialogs.h"
 #include "game/content/scenes/MainScreen.h"
@@ -62,7 +67,15 @@ void RunScene::Build(int width, int height, bool headless) {
   refs.textTotalKeySave = dialogs.owned;
   Modules::containAchievement = Page("containAchievement");
   Modules::containOpenBox = Page("containOpenBox");
+  Modules::containShopItem = Page("containShopItem");
+  Modules::containHighScore = Page("containHighScore");
+  Modules::containHeroConstruct = Page("containHeroConstruct");
   BuildResultsPage(*Modules::containAchievement);
+  BuildShopPage(*Modules::containShopItem);
+  BuildMysteryBoxPage(*Modules::containOpenBox);
+  BuildHighScorePage(*Modules::containHighScore);
+  BuildCollectionPage(*Modules::containHeroConstruct);
+  BuildFreeCoinOffer();
   BuildTestTrack(&Modules::containMainGame->transform());
   engine::GameObject* cam =
       BuildMainScreen(refs, engine::GameObject::create("MainCamera", &Modules::containMainGame->transform()));

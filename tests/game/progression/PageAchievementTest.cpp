@@ -108,6 +108,11 @@ TEST_F(Results, DoubleCoinsPaysTheRunsCoinsOnceMoreAndEndsTheOffer) {
   page->CallReward(true);
   EXPECT_EQ(Modules::totalCoin, 74);
   EXPECT_EQ(page->textCoin->text, "74");
+  page->CallReward(true);
+  EXPECT_EQ(Modules::totalCoin, 74) << "a second answer of the video pays nothing";
+  page->CallStart();
+  page->CallReward(true);
+  EXPECT_EQ(Modules::totalCoin, 74) << "nor does the page opened again for the same run";
   EXPECT_FALSE(page->doubleCoin->interactable());
   Wait(1.2f);
   EXPECT_EQ(page->textHighCoin->text, "74");

@@ -3,6 +3,9 @@
 // next start of the game, through the hooks the main scene installs.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "game/progression/PageAchievement.h"
+
 #include "engine/core/Hook.h"
 #include "game/content/scenes/GameHooks.h"
 #include "game/state/LifecycleHooks.h"
@@ -36,7 +39,7 @@ TEST_F(RunSave, RevivesGameOverAndTheResumePointOutliveTheProcess) {
   Launch();
   EXPECT_EQ(Modules::totalKey, 9);
   EXPECT_EQ(Modules::totalCoin, 37);
-  EXPECT_FLOAT_EQ(Modules::totalScore, 100) << "a crash does not set a best score";
+  EXPECT_FLOAT_EQ(Modules::totalScore, 5000) << "a run ended by a crash sets the best score, saved at once";
   EXPECT_EQ(Modules::indexTypeTerrain, 1);
   EXPECT_EQ(Modules::indexRunTerrain, 4);
   EXPECT_FLOAT_EQ(Modules::pointRunTerrain, 12.5f);
@@ -45,3 +48,17 @@ TEST_F(RunSave, RevivesGameOverAndTheResumePointOutliveTheProcess) {
 }
 
 }  // namespace
+
+TEST_F(RunSave, DoubleCoinsAreInTheStoreAtOnce) {
+  Launch();
+  engine::GameObject* container = engine::GameObject::create("containAchievement");
+  Modules::containAchievement = container;
+  auto* page = engine::GameObject::create("MainCamera", &container->transform())->addComponent<PageAchievement>();
+  Modules::coinPlayer = 37;
+  Modules::totalCoin = 37;
+  Modules::showScorePlay = true;
+  page->CallStart();
+  page->CallReward(true);
+  Launch();
+  EXPECT_EQ(Modules::totalCoin, 74);
+}

@@ -47,6 +47,7 @@ class RunLifecycle : public engine::testing::EngineTest {
     engine::HookRegistry::clearAll();
     hooks::saveKey.fill([this] { ++keySaves; });
     hooks::saveCoin.fill([this] { ++coinSaves; });
+    hooks::saveScore.fill([this] { ++scoreSaves; });
   }
   void TearDown() override {
     engine::HookRegistry::clearAll();
@@ -67,6 +68,7 @@ class RunLifecycle : public engine::testing::EngineTest {
 
   int keySaves = 0;
   int coinSaves = 0;
+  int scoreSaves = 0;
 };
 
 // --- Revives ---------------------------------------------------------------
@@ -166,17 +168,33 @@ TEST_F(RunLifecycle, AReviveRestartsHeroAndChaserAndClearsAroundHim) {
 
 // --- Game over -------------------------------------------------------------
 
-TEST_F(RunLifecycle, GameOverBanksTheCoinsAndLeavesTheBestScore) {
+TEST_F(RunLifecycle, GameOverBanksTheCoins) {
   Modules::totalCoin = 5;
   Modules::coinPlayer = 37;
-  Modules::scorePlayer = 5000;
   Crash();
   Modules::HandleGameOver();
   EXPECT_EQ(Modules::totalCoin, 42);
   EXPECT_EQ(coinSaves, 1);
-  EXPECT_FLOAT_EQ(Modules::totalScore, 100);
   EXPECT_TRUE(Modules::showScorePlay) << "the results count up the run";
   EXPECT_EQ(Modules::statusGame, StatusGame::over);
+}
+
+// A crash ends nearly every run: its score must still be able to set the best.
+TEST_F(RunLifecycle, GameOverRaisesTheBestScoreOnlyWhenTheRunBeatIt) {
+  struct Case {
+    float best, run, after;
+    int saves;
+  } cases[] = {{100, 5000, 5000, 1}, {8000, 5000, 8000, 0}, {5000, 5000, 5000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "best " << c.best << ", run " << c.run);
+    Modules::totalScore = c.best;
+    Modules::scorePlayer = c.run;
+    scoreSaves = 0;
+    Crash();
+    Modules::HandleGameOver();
+    EXPECT_FLOAT_EQ(Modules::totalScore, c.after);
+    EXPECT_EQ(scoreSaves, c.saves);
+  }
 }
 
 struct OverCase {

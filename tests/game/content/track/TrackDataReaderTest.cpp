@@ -70,6 +70,34 @@ TEST(TrackDataReader, NoUsableThemeGivesAPlainRoad) {
   EXPECT_TRUE(log.contains("running a plain road"));
 }
 
+TEST(TrackDataReader, AThemeWithoutUsableSegmentsOrSequenceIsLeftOut) {
+  const char* track = R"({"themes": ["a.json", "y.json"]})";
+  struct Case {
+    const char* name;
+    const char* theme;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"segments without codes", R"({"segments": [{"length": 40}], "sequence": ["Y0"]})", "no usable segment"},
+      {"segments not a list", R"({"segments": "many", "sequence": ["Y0"]})", "no usable segment"},
+      {"sequence of unknown codes", R"({"segments": [{"code": "Y0"}], "sequence": ["Q9", "Q8"]})",
+       "names \"Q9\", which is no segment here"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    const TrackData data = TrackDataReader::ReadTexts(track, {{"a.json", kTheme}, {"y.json", c.theme}});
+    ASSERT_EQ(data.themes.size(), 1u);
+    EXPECT_EQ(data.themes[0].name, "A");
+    EXPECT_TRUE(log.contains(c.logged));
+  }
+  // Codes it lacks are dropped from a sequence that still has others.
+  const TrackData data = TrackDataReader::ReadTexts(
+      track, {{"a.json", kTheme}, {"y.json", R"({"segments": [{"code": "Y0"}], "sequence": ["Y0", "Q9", "Y0"]})"}});
+  ASSERT_EQ(data.themes.size(), 2u);
+  EXPECT_EQ(data.themes[1].sequence, (std::vector<std::string>{"Y0", "Y0"}));
+}
+
 // Numbers a designer can type that the game cannot run with: each is
 // refused with its file, field and range, and its default stands in.
 struct OutOfRange {

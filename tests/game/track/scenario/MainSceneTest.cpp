@@ -191,17 +191,30 @@ TEST_F(MainScene, RidingTheHoverboardSweepsUpTheCoinsJumpedOverInTheHerosLane) {
   EXPECT_EQ(aside->getComponent<MoveToMagnet>(), nullptr) << "only his lane is swept";
 }
 
-TEST_F(MainScene, TheResultsPageOffersNoShopUntilThereIsOne) {
+TEST_F(MainScene, TheResultsPageLeadsToTheShopAndTheShopBack) {
   TrackGame::StartWithLoading(kSeed);
   ASSERT_TRUE(TrackGame::RunUntilPlay());
   Modules::containAchievement->setActive(true);
   Frames(1);
-  std::vector<std::string> shown;
-  for (const engine::Button* b : Modules::containAchievement->getComponentsInChildren<engine::Button>())
-    if (b->isActiveAndEnabled() && b->interactable()) shown.push_back(b->gameObject().name());
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ButtonShop"), 0) << "the shop page is not built: no way back from it";
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ButtonPlay"), 1);
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ButtonGoHome"), 1);
+  auto shownButton = [](const ObjectRef& page, const char* name) -> const engine::Button* {
+    for (const engine::Button* b : page->getComponentsInChildren<engine::Button>())
+      if (b->isActiveAndEnabled() && b->interactable() && b->gameObject().name() == name) return b;
+    return nullptr;
+  };
+  for (const char* name : {"ButtonShop", "ButtonPlay", "ButtonGoHome"})
+    EXPECT_NE(shownButton(Modules::containAchievement, name), nullptr) << name;
+  const engine::Button* shop = shownButton(Modules::containAchievement, "ButtonShop");
+  ASSERT_NE(shop, nullptr);
+  shop->onClick.invoke();
+  Frames(1);
+  EXPECT_TRUE(Modules::containShopItem->activeSelf());
+  EXPECT_FALSE(Modules::containAchievement->activeSelf());
+  const engine::Button* rank = shownButton(Modules::containShopItem, "ButtonRank");
+  ASSERT_NE(rank, nullptr) << "the shop has a way back to the results";
+  rank->onClick.invoke();
+  Frames(1);
+  EXPECT_TRUE(Modules::containAchievement->activeSelf());
+  EXPECT_FALSE(Modules::containShopItem->activeSelf());
 }
 
 TEST_F(MainScene, TheLoadingScreenCountsItsDotsInThePlayersLanguage) {
