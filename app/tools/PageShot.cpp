@@ -4,6 +4,7 @@
 //   tramble_pageshot PAGE --screenshot out.png [--frames N] [other options]
 // PAGE: shop, upgrades, box, boxopen, highscore, heroes, boards, results, stella, runubis.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,16 +124,17 @@ int main(int argc, char** argv) {
   engine::platform::Platform::install(engine::platform::Platform::fromSettings());
   engine::Random::seed(opt.seedGiven ? opt.seed : 20261223);
   engine::Audio::open(engine::AudioBackend::Silent);
-  std::unique_ptr<engine::Window> window = OpenGameWindow(true);
-  if (!window) {
-    std::fprintf(stderr, "pageshot: no window could be opened\n");
-    return 2;
-  }
   RegisterGameScenes();
   engine::SceneManager::loadScene(scenes::Loading);
   engine::Loop::addSystem(engine::Stage::Animation, "PageShot", &step);
   if (opt.frames <= 0) opt.frames = 400;
+  std::unique_ptr<engine::Window> window = OpenGameWindow(true);
+  if (!window) {
+    std::fprintf(stderr, "tramble_pageshot: no window for the screenshot (no display and no offscreen driver)\n");
+    return 3;
+  }
   const int code = RunScreenshot(*window, opt);
+  CloseGameWindow(window);
   engine::Loop::removeSystem("PageShot");
   engine::World::reset();
   engine::platform::Platform::install(nullptr);

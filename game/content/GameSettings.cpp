@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/UrlPolicy.h"
 #include "game/content/track/TrackContent.h"
+#include "game/race/RoomAddress.h"
 #include "game/state/Modules.h"
 
 namespace {
@@ -38,6 +39,11 @@ void DefineGameSettings() {
     engine::Settings::defineString(l.name, *l.member, l.help);
     if (l.service) engine::Settings::setCheck(l.name, ServiceAddressProblem);
   }
+  engine::Settings::defineString("linkRoom", Modules::linkRoom, "room service of the opponent race (ws:// on this machine, else wss://)");
+  engine::Settings::setCheck("linkRoom", [](const std::string& address) {
+    std::string refusal = address.empty() ? std::string() : RoomAddress::Refusal(address);
+    return refusal.empty() ? refusal : "is refused: " + refusal;
+  });
   engine::Settings::defineFloat("requestTime", Modules::requestTime, 0.01f, 5, "polling interval of a web request, seconds");
   engine::Settings::defineFloat("maxTime", Modules::maxTime, 1, 120, "time-out of a web request, seconds");
   engine::Settings::defineString("trackData", "",
@@ -58,6 +64,7 @@ std::string CheckGameSettingsAgainstContent() {
 
 void ApplyGameSettings() {
   for (const auto& l : links) *l.member = engine::Settings::getString(l.name);
+  Modules::linkRoom = engine::Settings::getString("linkRoom");
   Modules::requestTime = engine::Settings::getFloat("requestTime");
   Modules::maxTime = engine::Settings::getFloat("maxTime");
 }

@@ -189,6 +189,7 @@ struct Modules {
   static inline std::string linkIconGame;
   static inline std::string linkChange;
   static inline std::string linkStoreGame = "?index=0";
+  static inline std::string linkRoom;  // the opponent race's room service (ws:// on this machine, else wss://)
   static inline float requestTime = 0.1f;
   static inline float maxTime = 10;
 

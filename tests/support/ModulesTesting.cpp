@@ -131,6 +131,7 @@ class DefaultsSnapshot {
     KEEP(linkIconGame);
     KEEP(linkChange);
     KEEP(linkStoreGame);
+    KEEP(linkRoom);
     KEEP(requestTime);
     KEEP(maxTime);
     KEEP(newMissions);

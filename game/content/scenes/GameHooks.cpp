@@ -20,6 +20,8 @@
 #include "game/online/RankingBoard.h"
 #include "game/progression/ScoreListHooks.h"
 #include "game/progression/BridgeHooks.h"
+#include "game/race/NetworkMagnager.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/progression/ModulesSave.h"
 #include "game/progression/SaveDataLoader.h"
 #include "game/state/LifecycleHooks.h"
@@ -133,6 +135,16 @@ void installItemButtons() {
 }
 
 // Until the host bridge exists its toast is the game's own.
+// The race manager sits on the online dialog's object; without one there is no race to end.
+void installRace() {
+  RunUpHooks::resetRoom.fill([] {
+    if (NetworkMagnager* race = NetworkMagnager::Current()) race->ResetRoom();
+  });
+  RunUpHooks::cancelRoom.fill([] {
+    if (NetworkMagnager* race = NetworkMagnager::Current()) race->CancelRoom();
+  });
+}
+
 void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
 
 }  // namespace
@@ -145,4 +157,5 @@ void InstallGameHooks() {
   installMissions();
   installBridge();
   installItemButtons();
+  installRace();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputArea.h"
 #include "game/content/chaser/ChaserConductor.h"
@@ -18,6 +19,8 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/TapToPlay.h"
 #include "game/hero/CameraController.h"
+#include "game/race/NetworkMagnager.h"
+#include "game/race/SendViewEnemyNew.h"
 #include "game/state/Modules.h"
 
 using engine::GameObject;
@@ -70,6 +73,23 @@ void addInputArea(PageMainGame& page, TapToPlay& tap) {
   input->onRelease.addMethod(&page, "InputButtonUp");
 }
 
+// The race manager and the small camera whose 60 x 80 picture is the
+// opponent's live view of this run (drawn only during a race).
+void addRace(GameObject& cam) {
+  GameObject* live = GameObject::create("CameraRender", &cam.transform());
+  auto* camera = live->addComponent<engine::Camera>();
+  camera->fieldOfView = 60;
+  camera->depth = -1;
+  camera->targetTexture = std::make_shared<engine::RenderTarget>(NetworkMagnager::widthImage,
+                                                                 NetworkMagnager::heighImage, "LiveView");
+  auto* view = live->addComponent<SendViewEnemyNew>();
+  view->myRender = camera->targetTexture;
+  live->setActive(false);
+  auto* race = GameObject::create("NetworkManager")->addComponent<NetworkMagnager>();
+  race->cameraRender = live;
+  race->syncWrite = live;
+}
+
 }  // namespace
 
 GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
@@ -92,5 +112,6 @@ GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
   page->textNeedKeys = refs.textNeedKeys;
   page->textTotalKeySave = refs.textTotalKeySave;
   addInputArea(*page, *tap);
+  addRace(*cam);
   return cam;
 }

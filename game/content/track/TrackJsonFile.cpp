@@ -44,7 +44,8 @@ TrackJsonFile::TrackJsonFile(const std::string& text, std::string name)
   try {
     document_->value = nlohmann::json::parse(text);
     ok_ = true;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax: a number too large for a double is refused as well.
     engine::log("Track data: ", name_, " is not valid JSON (", e.what(), ")");
   }
 }

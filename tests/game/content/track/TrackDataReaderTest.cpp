@@ -190,6 +190,15 @@ TEST(TrackDataReader, NestingTooDeepRefusesTheFileByName) {
   }
 }
 
+TEST(TrackDataReader, ANumberPastWhatADoubleHoldsRefusesTheFileByName) {
+  const std::string theme = R"({"name": "N", "segments": [{"code": "N0", "length": 1e368}], "sequence": ["N0"]})";
+  engine::LogCapture log;
+  const TrackData data = TrackDataReader::ReadTexts(R"({"themes": ["huge.json"]})", {{"huge.json", theme}});
+  EXPECT_TRUE(log.contains("huge.json is not valid JSON"));
+  ASSERT_EQ(data.themes.size(), 1u);
+  EXPECT_EQ(data.themes[0].name, "Plain road");
+}
+
 TEST(TrackDataReader, StandInsInsideStandInsStopAtABound) {
   std::string theme = R"({"name": "S", "segments": [{"code": "S0", "objects": [)";
   for (int i = 0; i < 12; ++i) theme += R"({"coins": "line", "other": )";
