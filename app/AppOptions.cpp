@@ -50,6 +50,8 @@ const char* AppUsage() {
          "  --frames N           headless: run N frames; with --screenshot: capture frame N\n"
          "  --seed S             seed of the random source (runs repeat exactly)\n"
          "  --screenshot FILE    render a frame to a PNG file and exit\n"
+         "  --input STEPS        with --screenshot: presses and keys on the way, e.g.\n"
+         "                       \"100:key:Escape,160:tap:240:400\" (frame:key:NAME, frame:tap:X:Y)\n"
          "  --data-dir DIR       where the save store lives (same as --set dataDir=DIR)\n"
          "  --set NAME=VALUE     override a setting (see --list-settings)\n"
          "  --list-settings      print every setting with its value and exit\n"
@@ -88,6 +90,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       o.seedGiven = o.seedGiven || a == "--seed";
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) break;
+    } else if (a == "--input") {
+      if (!value(o.input)) break;
     } else if (a == "--data-dir") {
       if (!value(v)) break;
       if (v.empty()) {

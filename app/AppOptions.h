@@ -16,6 +16,7 @@ struct AppOptions {
   std::uint64_t seed = 0;
   bool seedGiven = false;
   std::string screenshot;
+  std::string input;  // with --screenshot: scripted presses and keys (ScriptedInput)
   std::vector<std::string> sets;  // name=value
   std::string error;              // non-empty when the command line is wrong
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/AppOptions.h"
+#include "app/ScriptedInput.h"
 #include "app/FrameReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -80,8 +81,14 @@ int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* re
 
 int RunScreenshot(engine::Window& window, const AppOptions& o) {
   int frames = o.frames > 0 ? o.frames : 30;
+  ScriptedInput script;
+  if (const std::string bad = script.Parse(o.input); !o.input.empty() && !bad.empty()) {
+    std::fprintf(stderr, "tramble: --input: %s\n", bad.c_str());
+    return 2;
+  }
   for (int i = 1; i <= frames; ++i) {
     window.pumpEvents();
+    script.Feed(i);
     engine::Loop::runFrame(1.f / 60.f);
     if (i == frames) {
       bool ok = window.screenshot(o.screenshot);

@@ -12,6 +12,7 @@
 #include "app/FrameReport.h"
 #include "app/HeadlessDemo.h"
 #include "app/HeadlessRun.h"
+#include "app/HostPreview.h"
 #include "app/WindowRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -23,8 +24,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
+#include "game/bridge/AdAndroidMessage.h"
+#include "game/bridge/DesktopAdScreens.h"
 #include "game/hero/PowerUpTally.h"
 #include "engine/render/Window.h"
 #include "game/progression/SaveSettings.h"
@@ -49,6 +54,7 @@ void defineAllSettings() {
   engine::platform::defineSettings();
   defineSaveSettings();
   DefineGameSettings();
+  HostPreview::Define();
 }
 
 std::vector<std::string> environment() {
@@ -123,6 +129,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::platform::Platform::install(engine::platform::Platform::fromSettings());
+  // No phone store around a desktop game: the game shows the host's screens itself.
+  engine::platform::HostBridge::install(std::make_unique<engine::platform::DesktopHost>(
+      AdAndroidMessage::objectName, std::make_unique<DesktopAdScreens>(),
+      engine::platform::PlatformSettings::channelFile()));
 
   engine::Random::seed(opt.seedGiven ? opt.seed : 20261223);
   bool headless = (opt.headless || !displayAvailable()) && opt.screenshot.empty();
@@ -153,6 +163,7 @@ int main(int argc, char** argv) {
   engine::SceneManager::loadScene(scenes::Loading);
   // No one sits at a headless run: it plays itself from run to run.
   if (headless) HeadlessDemo::Install();
+  HostPreview::InstallIfAsked();
   AutoPlayer* bot = nullptr;
   if (opt.autoplay) {
     engine::GameObject* o = engine::GameObject::create("AutoPlayer");
@@ -181,6 +192,7 @@ int main(int argc, char** argv) {
   CloseGameWindow(window);
   // Scene objects go before the process's statics they are registered with.
   engine::World::reset();
+  engine::platform::HostBridge::install(nullptr);
   engine::platform::Platform::install(nullptr);
   return code;
 }

@@ -16,6 +16,7 @@ struct State {
   glm::vec2 position{0};
   bool held = false, down = false, up = false;
   std::set<Key> keys, keysDown, keysUp;
+  std::set<Key> keysUsed;  // presses of this frame already answered
   PadState pads;
   std::map<PadButton, Key> padKeys{{PadButton::Back, Key::Escape}};
   bool quit = false;
@@ -139,6 +140,7 @@ void Input::beginFrame() {
   s.down = s.up = false;
   s.keysDown.clear();
   s.keysUp.clear();
+  s.keysUsed.clear();
   s.pads.beginFrame();
   for (const auto& e : s.frame) {
     switch (e.type) {
@@ -202,6 +204,13 @@ bool Input::getMouseButtonDown(int b) { return b == 0 && state().down; }
 bool Input::getMouseButtonUp(int b) { return b == 0 && state().up; }
 bool Input::getKey(Key k) { return state().keys.count(k) != 0; }
 bool Input::getKeyDown(Key k) { return state().keysDown.count(k) != 0; }
+bool Input::useKeyDown(Key k) {
+  auto& s = state();
+  if (!s.keysDown.count(k) || s.keysUsed.count(k)) return false;
+  s.keysUsed.insert(k);
+  return true;
+}
+bool Input::keyDownUnused(Key k) { return state().keysDown.count(k) != 0 && state().keysUsed.count(k) == 0; }
 bool Input::getKeyUp(Key k) { return state().keysUp.count(k) != 0; }
 bool Input::getPadButton(PadButton b) { return state().pads.held(b); }
 bool Input::getPadButtonDown(PadButton b) { return state().pads.pressed(b); }

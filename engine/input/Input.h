@@ -67,6 +67,13 @@ class Input {
   static bool getMouseButtonUp(int button);
   static bool getKey(Key key);
   static bool getKeyDown(Key key);
+  // Takes this frame's press of `key` for the caller: true for the first
+  // caller only (a modal overlay's Escape must not also reach the page under
+  // it, and a back key that opens a dialog must not also close it).
+  // getKeyDown still tells that the key went down.
+  static bool useKeyDown(Key key);
+  // Whether this frame's press of `key` is still there for someone to take.
+  static bool keyDownUnused(Key key);
   static bool getKeyUp(Key key);
   // Any connected pad. A stick pushed past half way presses its direction
   // once; it must come back towards the centre before it presses again.

@@ -30,6 +30,9 @@ void defineSettings() {
   Settings::defineInt("webMaxReplyKiB", 256, 1, 65536, "Largest text reply accepted from a web service, KiB");
   Settings::defineInt("webMaxPictureKiB", 2048, 1, 65536, "Largest picture accepted from the web, KiB");
   Settings::defineString("urlOpener", "xdg-open", "Program that opens web links in the browser");
+  Settings::defineString("channelFile", "",
+                         "JSON store-channel description the desktop host hands the game "
+                         "(empty: channel.json beside settings.ini)");
 }
 
 std::string PlatformSettings::dataDir() { return stringOr("dataDir", ""); }
@@ -45,5 +48,13 @@ WebLimits PlatformSettings::webLimits() {
 }
 
 std::string PlatformSettings::urlOpener() { return stringOr("urlOpener", "xdg-open"); }
+
+std::string PlatformSettings::channelFile() {
+  std::string file = stringOr("channelFile", "");
+  if (!file.empty()) return file;
+  const std::string settings = Settings::defaultFilePath();
+  if (settings.empty()) return {};
+  return settings.substr(0, settings.rfind('/') + 1) + "channel.json";
+}
 
 }  // namespace engine::platform

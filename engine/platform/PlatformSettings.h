@@ -15,6 +15,8 @@ class PlatformSettings {
   static std::string dataDir();
   static WebLimits webLimits();
   static std::string urlOpener();
+  // The desktop host's store-channel description (JSON).
+  static std::string channelFile();
 };
 
 }  // namespace engine::platform

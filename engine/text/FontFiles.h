@@ -25,6 +25,22 @@ struct FontFiles {
         "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
         "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf",
     };
+    // Bold faces for titles and numbers: a heavy geometric face for the Latin
+    // alphabets it covers, then bold Noto for the rest of each script.
+    std::vector<std::string> displayLatin{
+        "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf",
+        "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+    };
+    std::vector<std::string> boldLatin{
+        "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+    };
+    std::vector<std::string> boldArabic{
+        "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf",
+        "/usr/share/fonts/truetype/noto/NotoKufiArabic-Bold.ttf",
+    };
+    std::vector<std::string> boldCjk{
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    };
 };
 
 } // namespace engine

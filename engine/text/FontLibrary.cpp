@@ -66,6 +66,47 @@ const FontFace* FontLibrary::cjk(CjkRegion region) const {
     return cjk_[slot] ? cjk_[slot].get() : fallback_.get();
 }
 
+const FontFace* FontLibrary::boldCjk(CjkRegion region) const {
+    const auto slot = static_cast<size_t>(region);
+    if (!boldCjkTried_[slot]) {
+        boldCjkTried_[slot] = true;
+        static constexpr const char* codes[] = {"JP", "KR", "SC"};
+        for (const std::string& path : files_.boldCjk) {
+            const int index = regionalFaceIndex(path, codes[slot], static_cast<int>(slot));
+            if ((boldCjk_[slot] = FontFace::load(path, index))) break;
+        }
+    }
+    return boldCjk_[slot].get();
+}
+
+const FontFace* FontLibrary::displayFace(FontRole role, Language language) const {
+    if (!displayTried_) {
+        displayTried_ = true;
+        for (const std::string& path : files_.displayLatin)
+            if ((displayLatin_ = FontFace::load(path))) break;
+        for (const std::string& path : files_.boldLatin)
+            if ((boldLatin_ = FontFace::load(path))) break;
+        for (const std::string& path : files_.boldArabic)
+            if ((boldArabic_ = FontFace::load(path))) break;
+        if (!displayLatin_) textLog("no display font could be opened: titles use the text faces");
+    }
+    switch (role) {
+    case FontRole::Arabic: return boldArabic_.get();
+    case FontRole::Cjk: return boldCjk(regionOf(language));
+    case FontRole::Latin: break;
+    }
+    // The heavy face has no Cyrillic: a Russian title stays in one bold face throughout.
+    if (language == Language::Russian && boldLatin_) return boldLatin_.get();
+    return displayLatin_ ? displayLatin_.get() : boldLatin_.get();
+}
+
+const FontFace* FontLibrary::displayFaceFor(char32_t codepoint, FontRole role, Language language) const {
+    const FontFace* bold = displayFace(role, language);
+    if (bold && bold->hasCodepoint(codepoint)) return bold;
+    if (role == FontRole::Latin && boldLatin_ && boldLatin_->hasCodepoint(codepoint)) return boldLatin_.get();
+    return faceFor(codepoint, role, language);
+}
+
 const FontFace* FontLibrary::primary() const {
     if (latin_) return latin_.get();
     if (arabic_) return arabic_.get();

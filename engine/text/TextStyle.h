@@ -21,6 +21,7 @@ struct TextStyle {
     float maxSize = 40;
     float lineSpacing = 1;   // multiple of the font's own line height
     Language language = Language::English;
+    bool display = false;    // the bold display faces, for titles and numbers
 };
 
 } // namespace engine

@@ -12,7 +12,7 @@ bool sameStyle(const TextStyle& a, const TextStyle& b) {
     return a.fontSize == b.fontSize && a.colour == b.colour && a.anchor == b.anchor && a.box == b.box &&
            a.wrap == b.wrap && a.richText == b.richText && a.bestFit == b.bestFit &&
            a.minSize == b.minSize && a.maxSize == b.maxSize && a.lineSpacing == b.lineSpacing &&
-           a.language == b.language;
+           a.language == b.language && a.display == b.display;
 }
 
 } // namespace
@@ -31,6 +31,7 @@ TextStyle Text::styleFor(glm::vec2 box, float pixelScale) const {
     style.maxSize = maxSize * pixelScale;
     style.lineSpacing = lineSpacing;
     style.language = language.value_or(Ui::language());
+    style.display = display;
     return style;
 }
 

@@ -25,6 +25,7 @@ public:
     float maxSize = 40;
     float lineSpacing = 1;
     std::optional<Language> language; // empty: the interface language
+    bool display = false;             // bold display faces (titles, numbers)
     // A rim of this colour around every glyph and a soft drop shadow under
     // it, so a light label reads over bright scenery too; none while its
     // alpha is 0. The width is in reference units.

@@ -15,10 +15,14 @@ bool pressed(Key a, Key b) { return Input::getKeyDown(a) || Input::getKeyDown(b)
 void DesktopKeys::frame() {
   PageMainGame* page = PageMainGame::Main();
   if (!page || engine::Time::timeScale() == 0) return;
-  if (Modules::statusGame == StatusGame::menu && pressed(Key::Space, Key::Enter)) {
-    if (page->containUIMenu && page->containUIMenu->activeInHierarchy()) page->ClickPlayGame(true);
+  if (Modules::statusGame == StatusGame::menu) {
+    // With a dialog open its own keys take Enter and Space.
+    if (pressed(Key::Space, Key::Enter) && page->CheckNoMessageShow() && page->containUIMenu &&
+        page->containUIMenu->activeInHierarchy())
+      page->ClickPlayGame(true);
     return;
   }
+  if (!page->CheckNoMessageShow()) return;
   if (pressed(Key::Left, Key::A)) page->SendSwipe("left", true);
   if (pressed(Key::Right, Key::D)) page->SendSwipe("right", true);
   if (pressed(Key::Up, Key::W)) page->SendSwipe("up", true);

@@ -26,10 +26,12 @@ void MessageBuyKeys::StartShowMessage() {
 }
 
 void MessageBuyKeys::ButtonApply() {
-  // The answer may come after the dialog has gone.
+  // The answer may come after the dialog has gone; once it is closed (the
+  // player gave up) a late success revives nobody.
   engine::Ref<MessageBuyKeys> self = this;
-  BridgeHooks::ShowVideo("apply", [self](bool watched) {
-    if (!self) return;
+  BridgeHooks::ShowVideo("apply", gameObject(), [self](bool watched) {
+    // An answer after the dialog has closed or the run has ended grants nothing.
+    if (!self || !self->gameObject().activeInHierarchy() || Modules::statusGame != StatusGame::over) return;
     if (!watched) {
       BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
       return;

@@ -68,7 +68,7 @@ void PageHighScore::CallStart() {
 }
 
 void PageHighScore::frame() {
-  if (engine::Input::getKeyDown(engine::Key::Escape)) {
+  if (engine::Input::useKeyDown(engine::Key::Escape)) {
     TapToContinue();
     return;
   }

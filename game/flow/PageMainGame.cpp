@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "game/effects/ChangeHeightFog.h"
@@ -14,7 +15,9 @@
 #include "game/flow/SwipeSensitivity.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
+#include "game/hero/SceneUtil.h"
 #include "game/hero/ShadowFixed.h"
+#include "game/hero/SkisController.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/track/EnemyController.h"
@@ -68,6 +71,26 @@ const engine::MethodTable* PageMainGame::methods() const {
       {"ResetGame", &PageMainGame::ResetGame},
       {"ClickPlayGame", &PageMainGame::ClickPlayGameByName},
       {"CheckTapNow", &PageMainGame::CheckTapNow},
+      {"EffectAddSkisKeys", &PageMainGame::EffectAddSkisKeys},
+      {"UpdateNewTotalSkis", &PageMainGame::UpdateNewTotalSkis},
+      {"UpdateNewTotalKey", &PageMainGame::UpdateNewTotalKey},
+      {"ShowRateBox", &PageMainGame::ShowRateBox},
+      {"AudoHideChallenge", &PageMainGame::AudoHideChallenge},
+      {"HideCarPolice", &PageMainGame::HideCarPolice},
+      {"ButtonRankingClick", &PageMainGame::ButtonRankingClick},
+      {"ButtonHeroClick", &PageMainGame::ButtonHeroClick},
+      {"ButtonShopClick", &PageMainGame::ButtonShopClick},
+      {"ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick},
+      {"ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick},
+      {"ButtonMissionsClick", &PageMainGame::ButtonMissionsClick},
+      {"ButtonChallengeClick", &PageMainGame::ButtonChallengeClick},
+      {"ButtonSettingClick", &PageMainGame::ButtonSettingClick},
+      {"ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick},
+      {"ButtonOnlineClick", &PageMainGame::ButtonOnlineClick},
+      {"ButtonRateClick", &PageMainGame::ButtonRateClick},
+      {"ButtonShareFacebook", &PageMainGame::ButtonShareFacebook},
+      {"ButtonInviteFacebook", &PageMainGame::ButtonInviteFacebook},
+      {"ButtonRecord", &PageMainGame::ButtonRecord},
   });
   return &table;
 }
@@ -78,6 +101,7 @@ void PageMainGame::created() {
   originSwipeDistY = minSwipeDistY;
   originSwipeDistX = minSwipeDistX;
   UpdateValueSensitivity();
+  ChangeAllLanguage();
 }
 
 void PageMainGame::destroyed() {
@@ -211,6 +235,7 @@ void PageMainGame::frame() {
     // In the first frame rather than at start-up: by then every controller
     // on the camera has kept its scene values.
     firstFrameDone_ = true;
+    callRepeating("EffectAddSkisKeys", 2, 2);
     ResetGame();
   }
   if (engine::Time::timeScale() == 0) {
@@ -220,6 +245,8 @@ void PageMainGame::frame() {
     pendingDoubleTap = false;
     return;
   }
+  CheckFocusLost();
+  CheckBackKey();
   RunStartSequence();
 }
 
@@ -243,6 +270,7 @@ void PageMainGame::BeginRun() {
   if (HeroController* hero = Hero()) hero->transform().setPosition(pointHeroTarget);
   Modules::statusGame = StatusGame::play;
   setActive(containUIPlay, true);
+  if (buttonPause) buttonPause->setInteractable(!Modules::startViewOnline);
   MainScreenHooks::createButtonItemBuys();
   Modules::SetAllowHoverbike(false);
   SetupCharacterPlay();
@@ -262,7 +290,7 @@ void PageMainGame::SetupCharacterPlay() {
 
 void PageMainGame::StartTutorial() {
   if (Modules::gameGuide != "YES") {
-    RunUpHooks::showMissionsChallenge();
+    ShowMissionsChallenge();
     return;
   }
   if (Modules::startViewOnline) {
@@ -280,7 +308,7 @@ void PageMainGame::StartTutorial() {
 }
 
 void PageMainGame::ResetGame() {
-  RunUpHooks::buttonStopRecord();
+  ButtonStopRecord();
   setActive(containUIMenu, true);
   setActive(containUIPlay, false);
   if (Modules::textCoinPlay) Modules::textCoinPlay->text = "0";
@@ -292,6 +320,8 @@ void PageMainGame::ResetGame() {
                                 &Modules::containHighScore, &Modules::containOpenBox})
     setActive(*page, false);
   MainScreenHooks::showMissionDialogs();
+  if (textTotalSkis) textTotalSkis->text = std::to_string(Modules::totalSkis);
+  if (textTotalKeys) textTotalKeys->text = std::to_string(Modules::totalKey);
   Modules::ResetGame();
   if (auto* terrain = gameObject().getComponent<TerrainController>())
     terrain->ResetTerrain();
@@ -311,13 +341,13 @@ void PageMainGame::CreateCharacters() {
     engine::Destroy(old);
     Modules::mainCharacter.reset();
   }
-  engine::GameObject* templ = nullptr;
-  for (const ObjectRef& h : Modules::listHeroUse)
-    if (h)
-      if (auto* c = h->getComponent<HeroController>(); c && c->idHero == Modules::codeHeroUse) {
-        templ = h.get();
-        break;
-      }
+  engine::GameObject* templ = HeroTemplate(Modules::codeHeroUse);
+  if (!templ && Modules::codeHeroUse != "001") {
+    // A stale code (a hero no longer offered) must not leave the menu empty.
+    engine::log("no hero \"" + Modules::codeHeroUse + "\": showing hero 001");
+    Modules::codeHeroUse = "001";
+    templ = HeroTemplate(Modules::codeHeroUse);
+  }
   engine::Transform* parent = Modules::containMainGame ? &Modules::containMainGame->transform() : nullptr;
   if (templ) {
     engine::GameObject* hero = engine::Instantiate(*templ, parent);
@@ -325,9 +355,35 @@ void PageMainGame::CreateCharacters() {
     hero->transform().setPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
     auto* controller = hero->getComponent<HeroController>();
     controller->CallAniMenu(controller->aniActionMenu, 1, true);
-    MainScreenHooks::attachSkis(*controller);
+    AttachSkis(*controller);
   }
   CreateEnemyLeft(parent);
+}
+
+// The board he has chosen, shown under his arm on the menu.
+void PageMainGame::AttachSkis(HeroController& hero) {
+  auto find = [](const std::string& code) -> engine::GameObject* {
+    for (const ObjectRef& b : Modules::listSkisUse)
+      if (b)
+        if (auto* s = b->getComponent<SkisController>(); s && s->idSkis == code) return b.get();
+    return nullptr;
+  };
+  engine::GameObject* board = find(Modules::codeSkisUse);
+  if (!board && Modules::codeSkisUse != "001") {
+    engine::log("no hoverboard \"" + Modules::codeSkisUse + "\": using hoverboard 001");
+    Modules::codeSkisUse = "001";
+    board = find(Modules::codeSkisUse);
+  }
+  if (!board) return;
+  hero.mySkis = board;
+  SceneUtil::SetModelUseItem(&hero.transform(), hero.codeBody, board, "Skis", true);
+}
+
+engine::GameObject* PageMainGame::HeroTemplate(const std::string& code) {
+  for (const ObjectRef& h : Modules::listHeroUse)
+    if (h)
+      if (auto* c = h->getComponent<HeroController>(); c && c->idHero == code) return h.get();
+  return nullptr;
 }
 
 void PageMainGame::CreateEnemyLeft(engine::Transform* parent) {
@@ -341,9 +397,12 @@ void PageMainGame::CreateEnemyLeft(engine::Transform* parent) {
 }
 
 void PageMainGame::CheckTapNow() {
-  if (!Modules::autoTapPlay) return;
-  Modules::autoTapPlay = false;
-  ClickPlayGame(false);
+  if (Modules::autoTapPlay) {
+    Modules::autoTapPlay = false;
+    ClickPlayGame(false);
+  } else if (Modules::totalUseGame >= 3 && Modules::clickRate == 0) {
+    callLater("ShowRateBox", 1);
+  }
 }
 
 void PageMainGame::UpdateNeedKeys(std::int64_t total) {

@@ -184,4 +184,7 @@ class AllLanguages {
   static constexpr LanguageCards otherInfoItemBonus{TextKey::otherInfoItemBonus};
   static constexpr LanguageText notifiTitle{TextKey::notifiTitle};
   static constexpr LanguageText notifiContent{TextKey::notifiContent};
+  static constexpr LanguageText playPaused{TextKey::playPaused};
+  static constexpr LanguageText playResume{TextKey::playResume};
+  static constexpr LanguageText menuExitNote{TextKey::menuExitNote};
 };

@@ -150,6 +150,10 @@ enum class TextKey : int {
   otherInfoItemBonus,
   notifiTitle,
   notifiContent,
+  // The pause dialog's title and resume button, the exit confirmation.
+  playPaused,
+  playResume,
+  menuExitNote,
   count,
 };
 

@@ -7,6 +7,10 @@
 
 #include "engine/core/Hook.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace BridgeHooks {
 
 inline engine::Hook<void()> adLoad{"AdShow.AdLoad"};
@@ -16,14 +20,23 @@ inline engine::Hook<void()> adHome{"AdShow.AdHome"};
 // True when the request went out: an empty hook means no video.
 inline engine::Hook<bool(const std::string& parameter, const std::function<void(bool)>& done)> video{
     "AdvertisingSystem.Video"};
+// The same through the host's test variant ("TestADShowVideo").
+inline engine::Hook<bool(const std::string& parameter, const std::function<void(bool)>& done)> testVideo{
+    "AdvertisingSystem.TestVideo"};
 // A short message over everything, gone by itself.
 inline engine::Hook<void(const std::string& text)> toast{"AdvertisingSystem.Toast"};
 // A message box the player closes.
 inline engine::Hook<void(const std::string& text)> alert{"AdvertisingSystem.Alert"};
 
 // A rewarded video, answered "not watched" at once when nobody can show one.
-inline void ShowVideo(const std::string& parameter, const std::function<void(bool)>& done) {
-  if (!video(parameter, done) && done) done(false);
-}
+void ShowVideo(const std::string& parameter, const std::function<void(bool)>& done);
+// The same for a screen that asks: an answer that comes once `screen` is
+// hidden or gone (the player cancelled, the page was left) is dropped, so a
+// late success grants nothing to a screen that no longer offers it.
+void ShowVideo(const std::string& parameter, const engine::GameObject& screen, const std::function<void(bool)>& done);
+void ShowTestVideo(const std::string& parameter, const engine::GameObject& screen,
+                   const std::function<void(bool)>& done);
+// `done` wrapped so that it is heard only while `screen` is shown.
+std::function<void(bool)> WhileShown(const engine::GameObject& screen, std::function<void(bool)> done);
 
 }  // namespace BridgeHooks

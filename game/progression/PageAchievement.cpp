@@ -133,7 +133,8 @@ bool PageAchievement::ResultsShown() const { return Modules::containAchievement 
 void PageAchievement::DoubleCoins() {
   if (!ResultsShown()) return;
   engine::Ref<PageAchievement> self = this;
-  const bool asked = BridgeHooks::video("double", [self](bool watched) {
+  // A success that arrives after the page was left pays nothing.
+  const bool asked = BridgeHooks::video("double", BridgeHooks::WhileShown(gameObject(), [self](bool watched) {
     if (!self) return;
     // A video that failed or was cut short may work the next time: the offer stays.
     if (!watched) {
@@ -142,7 +143,7 @@ void PageAchievement::DoubleCoins() {
     }
     self->CallReward(true);
     BridgeHooks::alert(AllLanguages::DoubleWin[Modules::indexLanguage]);
-  });
+  }));
   if (asked) return;
   // Nobody can show a video here: say so, and stop the blinking that invites
   // another press. The button still answers, with the same message.

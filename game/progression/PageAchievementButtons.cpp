@@ -20,7 +20,7 @@ void buttonSound() { Modules::PlayAudioClipFree(Modules::audioButton, false); }
 }  // namespace
 
 void PageAchievement::frame() {
-  if (engine::Input::getKeyDown(engine::Key::Escape)) ButtonGoHomeClick();
+  if (engine::Input::useKeyDown(engine::Key::Escape)) ButtonGoHomeClick();
 }
 
 void PageAchievement::disabled() { cancelAllCalls(); }

@@ -70,7 +70,7 @@ std::string PageOpenMysteryBox::TitleOf(int kind, int amount, int indexInfo) {
 }
 
 void PageOpenMysteryBox::frame() {
-  if (engine::Input::getKeyDown(engine::Key::Escape)) TapScene();
+  if (engine::Input::useKeyDown(engine::Key::Escape)) TapScene();
 }
 
 void PageOpenMysteryBox::WriteTotals() {

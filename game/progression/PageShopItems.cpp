@@ -33,7 +33,7 @@ const engine::MethodTable* PageShopItems::methods() const {
 }
 
 void PageShopItems::frame() {
-  if (engine::Input::getKeyDown(engine::Key::Escape)) ButtonGoHomeClick();
+  if (engine::Input::useKeyDown(engine::Key::Escape)) ButtonGoHomeClick();
 }
 
 void PageShopItems::CallStart() {

@@ -1,5 +1,8 @@
 #include "game/progression/SaveDataLoader.h"
 
+#include "engine/text/Language.h"
+#include "engine/ui/Ui.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -127,6 +130,12 @@ void SaveDataLoader::LoadWalletAndCollection() {
 // the settings members before they are read below, that is their built-in
 // values, over the player's own.
 void SaveDataLoader::ChooseLanguage() {
+  PickLanguage();
+  // Every text from now on is shaped (and, for Arabic, laid out right to left) for it.
+  engine::Ui::setLanguage(engine::languageFromIndex(Modules::indexLanguage));
+}
+
+void SaveDataLoader::PickLanguage() {
   Modules::autoCheckLang = ReadInt("SaveCheckLanguage", 1, 0, 1);
   if (Modules::autoCheckLang == 1) {
     auto language = engine::platform::Platform::current().device().systemLanguage();

@@ -16,6 +16,7 @@ class SaveDataLoader {
   static void TieKeyToDevice();
   static void LoadWalletAndCollection();
   static void ChooseLanguage();
+  static void PickLanguage();
   static void NamePlayerIfUnnamed();
   static void LoadSettings();
   static void MigrateVersion();

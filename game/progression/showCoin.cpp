@@ -51,7 +51,10 @@ void showCoin::hideView() {
 
 void showCoin::buyViewBtn() {
   engine::Ref<showCoin> self = this;
-  BridgeHooks::ShowVideo("buy", [self](bool watched) {
+  // The store's test variant of the video; a success after the offer was
+  // closed pays nothing.
+  const engine::GameObject& offer = butView ? *butView : gameObject();
+  BridgeHooks::ShowTestVideo("buy", offer, [self](bool watched) {
     if (!watched) {
       BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
       return;

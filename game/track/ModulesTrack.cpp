@@ -30,8 +30,8 @@ void ModulesTrack::ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, eng
   copy->transform().setLocalPosition(location);
   if (engine::Transform* label = copy->transform().find("TextXPoint"))
     if (auto* text = label->gameObject().getComponent<engine::Text>()) {
-      text->text = "+";
-      text->text += std::to_string(pointAdd);
+      // A loss reads "-3", not "+-3".
+      text->text = pointAdd < 0 ? std::to_string(pointAdd) : "+" + std::to_string(pointAdd);
     }
   engine::Destroy(copy, timeDestroy);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Ui.h"
@@ -34,6 +35,7 @@ void ResetEngine() {
   engine::RenderSettings::global() = engine::RenderSettings{};
   engine::PhysicsWorld::current().reset();
   engine::platform::Platform::install(nullptr);
+  engine::platform::HostBridge::install(nullptr);
   engine::Application::resetQuit();
   engine::HookRegistry::clearAll();
   engine::HookRegistry::forgetLogged();

@@ -14,7 +14,7 @@ namespace engine {
 LayoutJob::LayoutJob(const FontLibrary& fonts, GlyphCache& cache, GlyphAtlas& atlas,
                      LineMetrics metrics, const TextStyle& style)
     : cache_(cache), atlas_(atlas), metrics_(metrics), style_(style),
-      splitter_(fonts, style.language), shaper_(style.language), lineShaper_(splitter_, shaper_) {}
+      splitter_(fonts, style.language, style.display), shaper_(style.language), lineShaper_(splitter_, shaper_) {}
 
 LaidOutText LayoutJob::run(std::string_view utf8) {
     parse(utf8);

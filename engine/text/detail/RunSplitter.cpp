@@ -66,7 +66,8 @@ std::vector<TextRun> RunSplitter::split(std::u32string_view paragraph,
     for (size_t i = start; i < end; ++i) {
         const auto script = static_cast<hb_script_t>(scripts[i - start]);
         const FontRole role = roleOf(script);
-        const FontFace* face = fonts_.faceFor(paragraph[i], role, language_);
+        const FontFace* face = display_ ? fonts_.displayFaceFor(paragraph[i], role, language_)
+                                        : fonts_.faceFor(paragraph[i], role, language_);
         // A mark stays with its base character's face when that face can draw it.
         if (!runs.empty() && runs.back().end == i && runs.back().face != face &&
             hb_unicode_general_category(hb_unicode_funcs_get_default(), paragraph[i]) ==

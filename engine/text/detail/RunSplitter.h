@@ -16,7 +16,8 @@ class FontLibrary;
 // so an Arabic phrase with spaces stays one run and keeps its letters joined.
 class RunSplitter {
 public:
-    RunSplitter(const FontLibrary& fonts, Language language) : fonts_(fonts), language_(language) {}
+    RunSplitter(const FontLibrary& fonts, Language language, bool display = false)
+        : fonts_(fonts), language_(language), display_(display) {}
 
     std::vector<TextRun> split(std::u32string_view paragraph, const std::vector<std::uint8_t>& levels,
                                size_t start, size_t end) const;
@@ -27,6 +28,7 @@ private:
 
     const FontLibrary& fonts_;
     Language language_;
+    bool display_;
 };
 
 } // namespace engine

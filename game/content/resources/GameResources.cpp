@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/content/screens/IconSprites.h"
 #include "game/content/screens/ItemIcons.h"
 #include "game/content/sounds/SoundBank.h"
 #include "game/content/track/OfferTokens.h"
@@ -41,6 +42,9 @@ const std::map<std::string, engine::AudioClipPtr>& GameSoundBank() {
 }
 
 void FillGameResources(ListResourcesGame& r) {
+  // The languages' flags, drawn by code, in the language table's order.
+  r.listIconLang.clear();
+  for (int i = 0; i < 11; ++i) r.listIconLang.push_back(IconSprites::Flag(i));
   const auto& bank = GameSoundBank();
   auto clip = [&](const char* name) {
     auto it = bank.find(name);

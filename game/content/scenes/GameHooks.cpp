@@ -1,10 +1,15 @@
 #include "game/content/scenes/GameHooks.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/bridge/AdShow.h"
+#include "game/bridge/AdvertisingSystem.h"
+#include "game/bridge/BridgeUpHooks.h"
 #include "game/content/screens/RunItemPanels.h"
 #include "game/flow/ButtonItemBuy.h"
 #include "game/flow/MainScreenHooks.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
@@ -23,12 +28,15 @@
 #include "game/race/NetworkMagnager.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/progression/ModulesSave.h"
+#include "game/progression/PageMoves.h"
+#include "game/progression/PageShopItems.h"
 #include "game/progression/SaveDataLoader.h"
 #include "game/state/LifecycleHooks.h"
 #include "game/state/Modules.h"
 #include "game/track/EnemyController.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/TerrainController.h"
+#include "game/track/TrackUpHooks.h"
 
 namespace {
 
@@ -75,17 +83,6 @@ void installRun() {
   });
 }
 
-// The chosen hoverboard is the one the hero calls up; an unknown choice
-// keeps the board he was built with.
-void attachChosenSkis(HeroController& h) {
-  for (const ObjectRef& board : Modules::listSkisUse)
-    if (board)
-      if (auto* skis = board->getComponent<SkisController>(); skis && skis->idSkis == Modules::codeSkisUse) {
-        h.mySkis = board;
-        return;
-      }
-}
-
 // The save load's first language choice maps the device language through
 // the score service's country table.
 // The rival panel at run start waits for the rivals fetched on
@@ -113,7 +110,6 @@ void installMissions() {
   RunUpHooks::updateValueChallenge.fill(&MissionsChallenge::UpdateValueChallenge);
   RunUpHooks::bonusMissionsChallenge.fill(
       [](int kind, int amount) { MissionsChallenge::BonusMissionsChallenge(kind, "", amount); });
-  RunUpHooks::showMissionsChallenge.fill(&MissionsChallenge::ShowMissionsChallenge);
   MainScreenHooks::showMissionDialogs.fill([] {
     if (MissionsController* missions = MissionsController::current.get()) missions->StartShowMessage(false);
     if (ChallengeController* challenge = ChallengeController::current.get()) challenge->StartShowMessage(false);
@@ -134,7 +130,6 @@ void installItemButtons() {
   });
 }
 
-// Until the host bridge exists its toast is the game's own.
 // The race manager sits on the online dialog's object; without one there is no race to end.
 void installRace() {
   RunUpHooks::resetRoom.fill([] {
@@ -145,12 +140,58 @@ void installRace() {
   });
 }
 
-void installBridge() { BridgeHooks::toast.fill(&Toast::Show); }
+// The advertising moments and rewarded videos go to the host application;
+// where no host shows a toast, the game's own does.
+void installBridge() {
+  LifecycleHooks::adCom.fill(&AdShow::AdCom);
+  BridgeHooks::adLoad.fill(&AdShow::AdLoad);
+  BridgeHooks::adHome.fill(&AdShow::AdHome);
+  TrackUpHooks::adLoadEnd.fill(&AdShow::AdLoadEnd);
+  RunUpHooks::adWin.fill(&AdShow::AdWin);
+  BridgeHooks::video.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
+    return AdvertisingSystem::Video(parameter, done);
+  });
+  BridgeHooks::testVideo.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
+    return AdvertisingSystem::Video(parameter, done, /*test=*/true);
+  });
+  BridgeHooks::toast.fill(&AdvertisingSystem::Toast);
+  BridgeHooks::alert.fill(&AdvertisingSystem::Alert);
+  BridgeUpHooks::ownToast.fill(&Toast::Show);
+  BridgeUpHooks::updateKeys.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->UpdateKeys();
+  });
+  BridgeUpHooks::updateShopCoinKey.fill([] {
+    if (!Modules::containShopItem || !Modules::containShopItem->activeInHierarchy()) return;
+    if (engine::GameObject* cam = Modules::GetChildGameObject(Modules::containShopItem.get(), "MainCamera"))
+      if (auto* shop = cam->getComponent<PageShopItems>()) {
+        shop->UpdateCoins();
+        shop->UpdateKeys();
+      }
+  });
+}
+
+void installMainScreen() {
+  MainScreenHooks::adPause.fill(&AdShow::AdPause);
+  MainScreenHooks::adQuit.fill(&AdShow::AdQuit);
+  MainScreenHooks::testVideo.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
+    return BridgeHooks::testVideo(parameter, done);
+  });
+  MainScreenHooks::openShopPage.fill([] { PageMoves::Open(Modules::containMainGame, Modules::containShopItem); });
+  MainScreenHooks::openHeroPage.fill([] { PageMoves::Open(Modules::containMainGame, Modules::containHeroConstruct); });
+  RunUpHooks::showMissionsChallenge.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->ShowMissionsChallenge();
+  });
+  MainScreenHooks::pauseGame.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->ButtonPauseGameClick();
+  });
+  RunUpHooks::buttonStopRecord.fill([] {
+    if (PageMainGame* page = PageMainGame::Main()) page->ButtonStopRecord();
+  });
+}
 
 }  // namespace
 
 void InstallGameHooks() {
-  MainScreenHooks::attachSkis.fill(&attachChosenSkis);
   installSaveStore();
   installRun();
   installOnline();
@@ -158,4 +199,5 @@ void InstallGameHooks() {
   installBridge();
   installItemButtons();
   installRace();
+  installMainScreen();
 }

@@ -11,12 +11,15 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
+#include "game/bridge/AdAndroidMessage.h"
 #include "game/content/hero/PowerUpModels.h"
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/BonusRoadFlash.h"
 #include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/OfferPanels.h"
+#include "game/content/screens/MenuDialogs.h"
+#include "game/content/screens/MenuScreen.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/ShopPage.h"
 #include "game/content/screens/MysteryBoxPage.h"
@@ -32,9 +35,11 @@
 #include "game/content/track/TrackMaterials.h"
 #include "game/effects/ChangeHeightFog.h"
 #include "game/effects/TextLoading.h"
+#include "game/flow/PageMainGame.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/missions/ChallengeController.h"
 #include "game/missions/MissionsController.h"
+#include "game/localisation/LanguageManager.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/progression/LoadDataGame.h"
@@ -172,9 +177,6 @@ void buildOverlay(SceneRefs& refs) {
   GameObject* menu = make("containUIMenu", c);
   refs.containUIMenu = menu;
   menu->addComponent<engine::RectTransform>()->stretch();
-  auto* tap = makeText(make("textTapToPlay", &menu->transform()), {0.5f, 0}, {440, 60}, {0, 140}, 34,
-                       engine::TextAnchor::MiddleCenter);
-  tap->text = AllLanguages::menuTapToPlay[Modules::indexLanguage];
   GameObject* play = make("containUIPlay", c, false);
   refs.containUIPlay = play;
   play->addComponent<engine::RectTransform>()->stretch();
@@ -199,6 +201,7 @@ void buildOverlay(SceneRefs& refs) {
   Modules::panelTextEffectBonus = make("panelTextEffectBonus", c, false);
   Modules::panelTextEffectWinLose = make("panelTextEffectWinLose", c, false);
   GameObject* dialogs = make("Dialogs", c);
+  refs.dialogs = dialogs;
   Transform* d = &dialogs->transform();
   Modules::mesSaveMeBox = make("mesSaveMeBox", d, false);
   Modules::mesNotEnoughKey = make("mesNotEnoughKey", d, false);
@@ -211,9 +214,19 @@ void buildOverlay(SceneRefs& refs) {
   Modules::resultOnlineBox = make("resultOnlineBox", &Modules::parentResultOnline->transform(), false);
 }
 
-// Templates the run copies from; kept outside the scene.
-void buildTemplates() {
-  Modules::panelEffectAddPoint = GameObject::createTemplate("panelEffectAddPoint");
+// The menu, the run's display and the dialogs, wired to the main page.
+void buildScreens(SceneRefs& refs, GameObject& mainCamera) {
+  auto* page = mainCamera.getComponent<PageMainGame>();
+  if (!page) return;
+  BuildMenuOverlay(*refs.containUIMenu, *page);
+  BuildRunOverlay(*refs.containUIPlay, *page);
+  Transform* d = &refs.dialogs->transform();
+  BuildPauseDialogs(d, *page);
+  // The bend's holder is made with the track, beside the camera.
+  Transform* curved = Modules::containMainGame->transform().find("CurvedWorld");
+  BuildSettingsDialogs(d, *page, curved ? &curved->gameObject() : nullptr);
+  BuildOfferDialogs(d, *page);
+  Modules::panelEffectAddPoint = BuildAddPointTemplate();
 }
 
 }  // namespace
@@ -231,11 +244,14 @@ static void buildLoadingText(Transform* canvas) {
 void BuildLoadingScene() {
   // The save is loaded here, before the main scene: its hooks too.
   InstallGameHooks();
+  AdAndroidMessage::Create();
   make("LoadingCamera");
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);
   GameObject* bar = make("LoadingBar", &canvas->transform());
   buildLoadingText(&canvas->transform());  // under the cover that closes over the bar at the end
+  // Decides once per launch between the Chinese and English widget texts.
+  make("LanguageManager")->addComponent<LanguageManager>();
   GameObject* loader = make("Loader");
   loader->addComponent<LoadDataGame>();
   TrackContent::BuildLoading(*loader, bar);
@@ -250,6 +266,8 @@ void BuildMainGameScene(const TrackData* track) {
   // before any component of the scene is created.
   InstallGameHooks();
   Modules::speedSlowCollider = kSpeedAfterStumble;
+  // Kept from the loading scene; this one makes it when the game starts here.
+  AdAndroidMessage::Create();
   SceneRefs& refs = SceneRefs::Main();
   refs = {};
   buildPages();
@@ -265,7 +283,6 @@ void BuildMainGameScene(const TrackData* track) {
   buildMainCamera();
   buildWorldObjects(refs);
   buildOverlay(refs);
-  buildTemplates();
   GameObject& mainCamera = Modules::containMainGame->transform().find("MainCamera")->gameObject();
   BuildMainScreen(refs, &mainCamera);
   if (track)
@@ -273,6 +290,7 @@ void BuildMainGameScene(const TrackData* track) {
   else
     TrackContent::BuildTrack(mainCamera);
   TrackContent::AttachMagnetSources();
+  buildScreens(refs, mainCamera);
   // Filled while inactive, so its creation step sees the full lists.
   GameObject* holder = make("ListResources", nullptr, false);
   FillGameResources(*holder->addComponent<ListResourcesGame>());

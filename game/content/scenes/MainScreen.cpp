@@ -17,7 +17,6 @@
 #include "game/flow/DesktopKeys.h"
 #include "game/flow/PadControls.h"
 #include "game/flow/PageMainGame.h"
-#include "game/flow/TapToPlay.h"
 #include "game/hero/CameraController.h"
 #include "game/race/NetworkMagnager.h"
 #include "game/race/SendViewEnemyNew.h"
@@ -60,7 +59,7 @@ void addFollower(GameObject& cam) {
 }
 
 // The lowest canvas, so every button and dialog above it keeps its presses.
-void addInputArea(PageMainGame& page, TapToPlay& tap) {
+void addInputArea(PageMainGame& page) {
   GameObject* canvas = GameObject::create("HeroInputCanvas");
   canvas->setLayer(engine::Layers::UI);
   canvas->addComponent<engine::Canvas>()->sortOrder = -100;
@@ -68,7 +67,6 @@ void addInputArea(PageMainGame& page, TapToPlay& tap) {
   area->setLayer(engine::Layers::UI);
   auto* input = area->addComponent<engine::InputArea>();
   input->onPress.addMethod(&page, "InputButtonDown");
-  input->onPress.addMethod(&tap, "Press");
   input->onHold.addMethod(&page, "InputButtonStay");
   input->onRelease.addMethod(&page, "InputButtonUp");
 }
@@ -100,7 +98,6 @@ GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
   addFollower(*cam);
   cam->addComponent<DesktopKeys>();
   cam->addComponent<PadControls>();
-  auto* tap = cam->addComponent<TapToPlay>();
   // Created last: its creation applies the sensitivity, its first frame resets the game.
   auto* page = cam->addComponent<PageMainGame>();
   page->containUIMenu = refs.containUIMenu;
@@ -111,7 +108,7 @@ GameObject* BuildMainScreen(const SceneRefs& refs, GameObject* mainCamera) {
   page->pointStartEnemyLeft = {-2.2f, 0, -2};
   page->textNeedKeys = refs.textNeedKeys;
   page->textTotalKeySave = refs.textTotalKeySave;
-  addInputArea(*page, *tap);
+  addInputArea(*page);
   addRace(*cam);
   return cam;
 }

@@ -25,6 +25,8 @@ struct SceneRefs {
   engine::Ref<engine::Button> buttonGiveUp;
   // The results page's buttons.
   engine::Ref<engine::Button> buttonPlayAgain, buttonShop;
+  // The layer the dialogs are built in, over the overlays.
+  engine::Ref<engine::GameObject> dialogs;
   // The fog of the flights, reset with the main screen and on landing.
   engine::Ref<ChangeHeightFog> heightFog;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/screens/KeyboardFocus.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/screens/ScreenSprites.h"
 #include "game/effects/TextLoading.h"
@@ -135,6 +136,8 @@ ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   engine::Button* shop = ScreenKit::Button("ButtonShop", c, {{1, 0}, {190, 64}, {-24, 40}}, kSide, "", 28);
   shop->onClick.addMethod(&page, "ButtonShopClick");
   page.textShop = ScreenKit::Caption(*shop);
+  // The keyboard walks play, home, the shop and the double coins.
+  KeyboardFocus::On(c->gameObject(), {play, home, shop, twice});
   return {play, shop};
 }
 }  // namespace

@@ -14,6 +14,8 @@ class Image;
 class Text;
 class Transform;
 }  // namespace engine
+class RoundedPanel;
+enum class Icon;
 
 class ScreenKit {
  public:
@@ -33,4 +35,36 @@ class ScreenKit {
   static engine::Button* Button(const char* name, engine::Transform* parent, const Place& at, engine::Color color,
                                 const std::string& caption, float fontSize = 28);
   static engine::Text* Caption(const engine::Button& button);
+
+  // --- The kit: the finished look every screen shares ---------------------
+  // The palette of the screens.
+  struct Colors {
+    static engine::Color Panel();   // dialog body, deep blue
+    static engine::Color Go();      // main action, green
+    static engine::Color Stop();    // give up, red
+    static engine::Color Side();    // secondary action, slate blue
+    static engine::Color Gold();    // titles, prices
+    static engine::Color Video();   // rewarded video, orange
+    static engine::Color Dim();     // the veil behind a dialog
+  };
+
+  // A rounded panel with border and soft shadow, painted from `base`.
+  static RoundedPanel* Panel(const char* name, engine::Transform* parent, const Place& at, engine::Color base,
+                             float radius = 22);
+  // A glossy rounded button with a pressed state and a press bounce; the
+  // caption child "Text" is in the display face with a dark rim. With an icon
+  // the picture child "Icon" sits left of the caption; an icon button has
+  // it alone, centred.
+  static engine::Button* KitButton(const char* name, engine::Transform* parent, const Place& at, engine::Color base,
+                                   const std::string& caption, float fontSize = 28, Icon* icon = nullptr);
+  static engine::Button* IconButton(const char* name, engine::Transform* parent, const Place& at, engine::Color base,
+                                    Icon icon);
+  static engine::Image* IconImage(const char* name, engine::Transform* parent, const Place& at, Icon icon);
+  // A title or number: display face, rim and shadow.
+  static engine::Text* Title(const char* name, engine::Transform* parent, const Place& at, float fontSize,
+                             engine::Color color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+  // Any label made readable over the scene.
+  static void Outline(engine::Text& text, float width = 2);
+  // A full-screen veil that swallows presses beside a dialog's panel.
+  static engine::Image* Veil(engine::Transform* parent);
 };

@@ -174,5 +174,8 @@ LanguageColumn LanguageColumn::Arabic() {
            "يعزز نقاطك وأنت تجري.",
        }},
       {notifiContent, "يمكنك أن تكون الأفضل! عُد بسرعة واختبر مهاراتك!"},
+      {playPaused, "إيقاف مؤقت"},
+      {playResume, "استئناف"},
+      {menuExitNote, "هل تريد حقًا الخروج من اللعبة?"},
   };
 }

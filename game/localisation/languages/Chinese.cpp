@@ -171,5 +171,8 @@ LanguageColumn LanguageColumn::Chinese() {
            "奔跑中提升得分。",
        }},
       {notifiContent, "你可以成为最强者！快回来挑战自己的技术吧！"},
+      {playPaused, "暂停"},
+      {playResume, "继续"},
+      {menuExitNote, "确定要退出游戏吗?"},
   };
 }

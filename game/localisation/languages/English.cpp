@@ -170,5 +170,8 @@ LanguageColumn LanguageColumn::English() {
            "Boost your score on the go.",
        }},
       {notifiContent, "You can be the best! Hurry back and put your skills at test!"},
+      {playPaused, "PAUSED"},
+      {playResume, "RESUME"},
+      {menuExitNote, "Do you really want to quit the game?"},
   };
 }

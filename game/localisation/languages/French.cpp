@@ -173,5 +173,8 @@ LanguageColumn LanguageColumn::French() {
            "Booste ton score en pleine course.",
        }},
       {notifiContent, "Tu peux être le meilleur ! Reviens vite mettre tes talents à l'épreuve !"},
+      {playPaused, "PAUSE"},
+      {playResume, "REPRENDRE"},
+      {menuExitNote, "Voulez-vous vraiment quitter le jeu ?"},
   };
 }

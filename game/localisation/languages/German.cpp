@@ -172,5 +172,8 @@ LanguageColumn LanguageColumn::German() {
            "Steigert deine Punkte unterwegs.",
        }},
       {notifiContent, "Du kannst der Beste sein! Komm schnell zurück und stell dein Können unter Beweis!"},
+      {playPaused, "PAUSE"},
+      {playResume, "WEITER"},
+      {menuExitNote, "Möchtest du das Spiel wirklich verlassen?"},
   };
 }

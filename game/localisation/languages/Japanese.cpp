@@ -172,5 +172,8 @@ LanguageColumn LanguageColumn::Japanese() {
            "走りながらスコアがアップ。",
        }},
       {notifiContent, "君ならトップになれる！早く戻って腕試ししよう！"},
+      {playPaused, "一時停止"},
+      {playResume, "再開"},
+      {menuExitNote, "本当にゲームを終了しますか?"},
   };
 }

@@ -171,5 +171,8 @@ LanguageColumn LanguageColumn::Korean() {
            "달리면서 점수를 올려 줍니다.",
        }},
       {notifiContent, "당신이 최고가 될 수 있어요! 어서 돌아와 실력을 시험해 보세요!"},
+      {playPaused, "일시 정지"},
+      {playResume, "계속하기"},
+      {menuExitNote, "정말 게임을 종료하시겠습니까?"},
   };
 }

@@ -171,5 +171,8 @@ LanguageColumn LanguageColumn::Portuguese() {
            "Aumenta seus pontos enquanto corre.",
        }},
       {notifiContent, "Você pode ser o melhor! Volte logo e coloque suas habilidades à prova!"},
+      {playPaused, "PAUSA"},
+      {playResume, "CONTINUAR"},
+      {menuExitNote, "Quer mesmo sair do jogo?"},
   };
 }

@@ -171,5 +171,8 @@ LanguageColumn LanguageColumn::Spanish() {
            "Aumenta tu puntuación sobre la marcha.",
        }},
       {notifiContent, "¡Puedes ser el mejor! ¡Vuelve pronto y pon a prueba tus habilidades!"},
+      {playPaused, "PAUSA"},
+      {playResume, "CONTINUAR"},
+      {menuExitNote, "¿Seguro que quieres salir del juego?"},
   };
 }

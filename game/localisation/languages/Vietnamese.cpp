@@ -172,5 +172,8 @@ LanguageColumn LanguageColumn::Vietnamese() {
            "Tăng điểm ngay khi đang chạy.",
        }},
       {notifiContent, "Bạn có thể là người giỏi nhất! Hãy mau quay lại và thử thách kỹ năng của mình!"},
+      {playPaused, "TẠM DỪNG"},
+      {playResume, "TIẾP TỤC"},
+      {menuExitNote, "Bạn có chắc muốn thoát trò chơi?"},
   };
 }

@@ -29,6 +29,34 @@ TEST(TextFonts, MissingCjkFontFallsBackToTheSmallFont) {
     EXPECT_TRUE(log.contains("Noto Sans CJK JP missing, using the fallback font"));
 }
 
+// Titles and numbers take the heavy face where it has the letters, bold Noto
+// where it has not, and the ordinary face for a script with no bold at all.
+TEST(TextFonts, DisplayTextUsesTheBoldFacesOfEachScript) {
+    const FontFiles files;
+    if (!std::filesystem::exists(files.displayLatin.front()))
+        GTEST_SKIP() << "display font " << files.displayLatin.front() << " not installed";
+    TextLayout layout(files);
+    struct Case {
+        const char* text;
+        Language language;
+        const char* family;
+        const char* style;
+    };
+    for (const Case& c : {Case{"12 GO", Language::English, "League Spartan", "Black"},
+                          Case{"\u0414\u0430", Language::Russian, "Noto Sans", "Bold"},
+                          Case{"\u0639\u0631\u0628\u0649", Language::Arabic, "Noto Sans Arabic", "Bold"}}) {
+        TextStyle style;
+        style.display = true;
+        style.language = c.language;
+        const LaidOutText out = layout.layout(c.text, style);
+        ASSERT_FALSE(out.glyphs.empty()) << c.text;
+        EXPECT_EQ(out.glyphs[0].face->familyName().rfind(c.family, 0), 0u) << c.text << ": " << out.glyphs[0].face->familyName();
+        EXPECT_NE(out.glyphs[0].face->path().find(c.style), std::string::npos) << c.text << ": " << out.glyphs[0].face->path();
+        style.display = false;
+        EXPECT_EQ(layout.layout(c.text, style).glyphs[0].face->path().find("Black"), std::string::npos) << "plain text keeps its face";
+    }
+}
+
 TEST(TextFonts, NoFontsAtAllLaysOutLinesButDrawsNothing) {
     FontFiles none{{"/nonexistent/a.ttf"}, {}, {}, {"/nonexistent/b.ttf"}};
     TextLayout layout(none);

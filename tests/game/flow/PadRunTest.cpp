@@ -25,8 +25,9 @@ class PadRun : public RunScene {
  protected:
   void SetUp() override {
     RunScene::SetUp();
-    MainScreenHooks::pauseGame.fill([this] { ++pauses; });
     Build();
+    // Counted here in place of the pause dialog the scene's hooks open.
+    MainScreenHooks::pauseGame.fill([this] { ++pauses; });
     Input::pushPadConnected(7, "Test Pad");
     Frames(1);
   }

@@ -173,7 +173,7 @@ TEST_F(Pages, ABoughtBoxOpensOnItsPageAndLeadsBackToTheShop) {
 TEST_F(Pages, TheFreeCoinVideoPaysAThousandShownInTheShopAtOnce) {
   std::vector<std::string> asked;
   bool watched = false;
-  BridgeHooks::video.fill([&](const std::string& parameter, const std::function<void(bool)>& done) {
+  BridgeHooks::testVideo.fill([&](const std::string& parameter, const std::function<void(bool)>& done) {
     asked.push_back(parameter);
     done(watched);
     return true;

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/screens/MenuScreen.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/ShopPage.h"
 #include "game/content/screens/MysteryBoxPage.h"
@@ -81,6 +82,7 @@ void RunScene::Build(int width, int height, bool headless) {
       BuildMainScreen(refs, engine::GameObject::create("MainCamera", &Modules::containMainGame->transform()));
   if (headless) Modules::autoTapPlay = true;
   page = cam->getComponent<PageMainGame>();
+  BuildMenuOverlay(*refs.containUIMenu, *page);
   camera = cam->getComponent<CameraController>();
   Frames(1);
 }

@@ -264,14 +264,13 @@ TEST_F(MainScene, EveryUpwardCallWithAnOwnerIsWiredWhereTheSceneIsBuilt) {
                             "TerrainController.GetPointRunTerrain", "HighItemsController.ResetAllItems",
                             "HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
                             "EnemyController.ReStart", "AdvertisingSystem.Toast", "PageMainGame.CreateButtonItemBuys",
-                            "ButtonItemBuy.codeItem"}) {
+                            "ButtonItemBuy.codeItem", "AdvertisingSystem.Alert", "AdvertisingSystem.Video",
+                            "AdShow.AdCom", "AdShow.AdLoad", "AdShow.AdLoadEnd", "AdShow.AdHome", "AdShow.AdWin",
+                            "Toast.Show", "PageMainGame.UpdateKeys"}) {
     const engine::HookBase* hook = engine::HookRegistry::find(owned);
     ASSERT_NE(hook, nullptr) << owned;
     EXPECT_TRUE(hook->filled()) << owned;
   }
-  const auto empty = engine::HookRegistry::names(true);
-  EXPECT_NE(std::find(empty.begin(), empty.end(), "AdvertisingSystem.Video"), empty.end())
-      << "no rewarded videos until the bridge exists";
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Lays the active children of its object out top to bottom, one row of
+// `rowHeight` after another: the language list's rows, however many there are.
+#include "engine/core/Component.h"
+
+class StackRows : public engine::Component {
+ public:
+  float rowHeight = 48;
+  float spacing = 6;
+
+ protected:
+  void lateFrame() override;
+};
