@@ -105,16 +105,7 @@ void widgets(PageConstructHero& page, Transform* c) {
   engine::Button* boards = PageWidgets::Action("ButtonBoards", c, {{1, 1}, {220, 50}, {-20, -76}}, look::kSide, page,
                                                "ButtonBuySkisClick", 24);
   page.textHoverboardA = ScreenKit::Caption(*boards);
-  engine::Image* heroesFace = heroes->gameObject().getComponent<engine::Image>();
-  engine::Image* boardsFace = boards->gameObject().getComponent<engine::Image>();
-  heroes->onClick.addListener([heroesFace, boardsFace] {
-    heroesFace->color = look::kTabOn;
-    boardsFace->color = look::kSide;
-  });
-  boards->onClick.addListener([heroesFace, boardsFace] {
-    heroesFace->color = look::kSide;
-    boardsFace->color = look::kTabOn;
-  });
+  PageWidgets::PairTabs(*heroes, *boards);
   panel(page, c, true);
   panel(page, c, false);
   engine::Button* home = PageWidgets::Action("ButtonGoHome", c, {{0, 0}, {130, 64}, {16, 20}}, look::kSide, page,

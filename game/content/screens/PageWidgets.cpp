@@ -64,3 +64,16 @@ engine::Button* PageWidgets::Action(const char* name, engine::Transform* parent,
   button->onClick.addMethod(&page, method);
   return button;
 }
+
+void PageWidgets::PairTabs(engine::Button& first, engine::Button& second) {
+  engine::Image* a = first.gameObject().getComponent<engine::Image>();
+  engine::Image* b = second.gameObject().getComponent<engine::Image>();
+  first.onClick.addListener([a, b] {
+    a->color = PageLook::kTabOn;
+    b->color = PageLook::kSide;
+  });
+  second.onClick.addListener([a, b] {
+    a->color = PageLook::kSide;
+    b->color = PageLook::kTabOn;
+  });
+}

@@ -48,4 +48,6 @@ class PageWidgets {
   // A button that calls `method` on `page`.
   static engine::Button* Action(const char* name, engine::Transform* parent, const Place& at, engine::Color color,
                                 engine::Component& page, const char* method, float fontSize = 28);
+  // Two tabs of which the pressed one is lit.
+  static void PairTabs(engine::Button& first, engine::Button& second);
 };

@@ -150,16 +150,7 @@ void tabs(PageShopItems& page, Transform* c) {
                                             "ButtonUpgradesClick", 24);
   page.textUpgradeA = ScreenKit::Caption(*ups);
   // The open panel's tab is lit.
-  engine::Image* itemsFace = items->gameObject().getComponent<engine::Image>();
-  engine::Image* upsFace = ups->gameObject().getComponent<engine::Image>();
-  items->onClick.addListener([itemsFace, upsFace] {
-    itemsFace->color = look::kTabOn;
-    upsFace->color = look::kSide;
-  });
-  ups->onClick.addListener([itemsFace, upsFace] {
-    itemsFace->color = look::kSide;
-    upsFace->color = look::kTabOn;
-  });
+  PageWidgets::PairTabs(*items, *ups);
 }
 
 void build(PageShopItems& page, Transform* c) {
