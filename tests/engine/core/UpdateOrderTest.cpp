@@ -317,4 +317,38 @@ TEST_F(UpdateOrderTest, PooledObjectsCycledManyTimesRunOnceEachWhileActive) {
   for (const auto& [name, count] : starts) EXPECT_EQ(count, 1) << name;
 }
 
+TEST_F(UpdateOrderTest, AFrameWalksOnlyTheComponentsThatRun) {
+  // A pool of 200 objects, 20 in use: the walk must not grow with the pool,
+  // and components without per-frame hooks drop out after their first frame.
+  std::vector<GameObject*> pool;
+  for (int i = 0; i < 200; ++i) {
+    GameObject* o = GameObject::create("pooled");
+    o->addComponent<FrameOnly>()->tag = "f";
+    o->addComponent<StartOnly>()->tag = "s";
+    o->setActive(i < 20);
+    pool.push_back(o);
+  }
+  auto walks = [] { return engine::World::current().walks(); };
+  EXPECT_EQ(walks().unstarted, 40u);
+  Loop::runFrame(0.02f);
+  EXPECT_EQ(walks().unstarted, 0u);
+  EXPECT_EQ(walks().frame, 20u);
+  EXPECT_EQ(walks().step, 0u);
+  EXPECT_EQ(walks().lateFrame, 0u);
+
+  for (int i = 0; i < 20; ++i) pool[i]->setActive(false);
+  for (int i = 100; i < 130; ++i) pool[i]->setActive(true);
+  EXPECT_EQ(walks().frame, 60u) << "not yet started: every hook is walked once";
+  Loop::runFrame(0.02f);
+  EXPECT_EQ(walks().frame, 30u);
+  EXPECT_EQ(walks().step + walks().lateFrame + walks().unstarted, 0u);
+
+  for (int i = 100; i < 130; i += 2) engine::Destroy(pool[i]);
+  pool[101]->getComponent<FrameOnly>()->setEnabled(false);
+  Loop::runFrame(0.02f);
+  EXPECT_EQ(walks().frame, 14u);
+  engine::World::reset();
+  EXPECT_EQ(walks().frame, 0u);
+}
+
 }  // namespace
