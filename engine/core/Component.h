@@ -69,7 +69,8 @@ class Component : public Object {
   virtual void disabled() {}
   virtual void started() {}
   // The base versions note that this class has no such hook, so the world
-  // stops calling it (see UpdateList).
+  // stops calling it (see UpdateList). An override must not call them: that
+  // would take its own hook off the list.
   virtual void step() { idleHooks_ |= kIdleStep; }
   virtual void frame() { idleHooks_ |= kIdleFrame; }
   virtual void lateFrame() { idleHooks_ |= kIdleLate; }
