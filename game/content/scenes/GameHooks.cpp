@@ -3,9 +3,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/bridge/AdAndroidMessage.h"
 #include "game/bridge/AdShow.h"
 #include "game/bridge/AdvertisingSystem.h"
 #include "game/bridge/BridgeUpHooks.h"
+#include "game/bridge/ChannelDescription.h"
 #include "game/content/screens/RunItemPanels.h"
 #include "game/flow/ButtonItemBuy.h"
 #include "game/flow/MainScreenHooks.h"
@@ -173,6 +175,12 @@ void installBridge() {
 void installMainScreen() {
   MainScreenHooks::adPause.fill(&AdShow::AdPause);
   MainScreenHooks::adQuit.fill(&AdShow::AdQuit);
+  // The channel the receiver last heard of (it asks the host at start), so
+  // the back key's exit box never waits on a host that does not answer.
+  MainScreenHooks::channelName.fill([] {
+    const AdAndroidMessage* receiver = AdAndroidMessage::Instance();
+    return std::string(ChannelDescription::NameOf(receiver ? receiver->initChannel : Channel::Null));
+  });
   MainScreenHooks::testVideo.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
     return BridgeHooks::testVideo(parameter, done);
   });
