@@ -31,15 +31,21 @@ void RankingBoard::PostScoreWorld() {
 }
 
 engine::Routine RankingBoard::Load() {
+  failed = false;
   co_await RecordPost::Send(statusPost);
-  if (Modules::linkGetDataMultiplayer.empty()) co_return;
+  if (Modules::linkGetDataMultiplayer.empty()) {
+    failed = true;
+    co_return;
+  }
   engine::platform::WebForm form;
   form.add("table", "useTramble").add("limit", "30");
   engine::platform::WebRequest request =
       engine::platform::Platform::current().web().post(Modules::linkGetDataMultiplayer, form);
   co_await ServiceCall::Await(request);
-  const std::string reply = ServiceCall::Answered(request) ? request.text() : std::string();
+  const bool answered = ServiceCall::Answered(request);
+  const std::string reply = answered ? request.text() : std::string();
   request.release();
+  failed = !answered;
   std::vector<RankingRow> fresh = Rows(reply);
   // No rows leaves what was there and the loading text.
   if (fresh.empty()) co_return;
@@ -47,8 +53,12 @@ engine::Routine RankingBoard::Load() {
   pictures.clear();
   for (std::size_t i = 0; i < rows.size(); ++i) pictures.push_back(std::make_shared<std::optional<engine::Picture>>());
   if (engine::GameObject* indicator = loading.get()) indicator->setActive(false);
-  engine::GameObject* page = Modules::containAchievement.get();
+  pictureTargets.clear();
+  if (onRows) onRows();
+  engine::GameObject* page = pictureScreen ? pictureScreen.get() : Modules::containAchievement.get();
   if (!page || !page->activeInHierarchy()) co_return;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    startRoutine(AvatarPicture::Load(rows[i].picture, nullptr, pictures[i]));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    engine::Ref<engine::Image> target = i < pictureTargets.size() ? pictureTargets[i] : engine::Ref<engine::Image>();
+    startRoutine(AvatarPicture::Load(rows[i].picture, target, pictures[i]));
+  }
 }

@@ -4,6 +4,7 @@
 // fetched and kept as rows with their ranks, the shading of every second
 // row, the player's own row marked, and one picture slot per row that the
 // row's avatar download fills. The page's screen shows what is here.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/picture/Picture.h"
+#include "engine/ui/Image.h"
 #include "game/state/Modules.h"
 
 struct RankingRow {
@@ -31,6 +33,14 @@ class RankingBoard : public engine::Component {
   std::vector<RankingRow> rows;
   std::vector<PictureSlot> pictures;  // index-aligned with rows
   ObjectRef loading;                  // hidden once rows arrive
+  // Pictures download only while this screen shows (empty: the results page).
+  ObjectRef pictureScreen;
+  // Called once fresh rows are in, before their pictures download, so a
+  // screen can build its rows and fill `pictureTargets` (index-aligned).
+  std::function<void()> onRows;
+  std::vector<engine::Ref<engine::Image>> pictureTargets;
+  // The last load had no address or no answer (a reply of no rows is not a failure).
+  bool failed = false;
 
   // Starts a new load; a load still running is dropped.
   void PostScoreWorld();
