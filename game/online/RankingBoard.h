@@ -1,10 +1,10 @@
 #pragma once
-// The ranking of the results page: the record is posted (with the same
-// bounded retries as at run start), then the best players of all are
-// fetched and kept as rows with their ranks, the shading of every second
-// row, the player's own row marked, and one picture slot per row that the
-// row's avatar download fills. The page's screen shows what is here.
-#include <functional>
+// The rankings of the results page: the record is posted (with the same
+// bounded retries as at run start), then the best players of all and the
+// best of the player's country are fetched and kept as rows with their
+// ranks, the shading of every second row, the player's own row marked, and
+// one picture slot per row that the row's avatar download fills. The page's
+// screen shows what is here and redraws when `revision` moves.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +13,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/picture/Picture.h"
-#include "engine/ui/Image.h"
 #include "game/state/Modules.h"
 
 struct RankingRow {
@@ -30,16 +29,16 @@ class RankingBoard : public engine::Component {
   using PictureSlot = std::shared_ptr<std::optional<engine::Picture>>;
 
   bool statusPost = false;
-  std::vector<RankingRow> rows;
+  std::vector<RankingRow> rows;       // the best of all players
   std::vector<PictureSlot> pictures;  // index-aligned with rows
+  std::vector<RankingRow> countryRows;       // the best of the player's country
+  std::vector<PictureSlot> countryPictures;  // index-aligned with countryRows
+  int revision = 0;                   // moves whenever a list is replaced
   ObjectRef loading;                  // hidden once rows arrive
   // Pictures download only while this screen shows (empty: the results page).
   ObjectRef pictureScreen;
-  // Called once fresh rows are in, before their pictures download, so a
-  // screen can build its rows and fill `pictureTargets` (index-aligned).
-  std::function<void()> onRows;
-  std::vector<engine::Ref<engine::Image>> pictureTargets;
-  // The last load had no address or no answer (a reply of no rows is not a failure).
+  // The last load of the best of all had no address or no answer (a reply
+  // of no rows is not a failure).
   bool failed = false;
 
   // Starts a new load; a load still running is dropped.
@@ -56,5 +55,7 @@ class RankingBoard : public engine::Component {
 
  private:
   engine::Routine Load();
+  engine::Routine LoadCountry();
+  void Keep(std::vector<RankingRow> fresh, std::vector<RankingRow>& list, std::vector<PictureSlot>& slots);
   engine::RoutineHandle flow_;
 };

@@ -14,6 +14,7 @@
 #include "game/flow/BackKey.h"
 #include "game/flow/PageMainGame.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/online/AvatarPicture.h"
 #include "game/online/RankingBoard.h"
 #include "game/progression/ModulesSave.h"
 #include "game/race/ButtonRoom.h"
@@ -79,7 +80,6 @@ RankingBoard& MessageNetwork::Board() {
   if (!board) {
     board = gameObject().addComponent<RankingBoard>();
     board->pictureScreen = &gameObject();
-    board->onRows = [this] { GetDataMultiplayer(); };
   }
   return *board;
 }
@@ -173,6 +173,8 @@ void MessageNetwork::frame() {
   ShowRaceStatus();
   ShowRooms();
   RankingBoard& board = Board();
+  if (board.revision != shownRevision_ && !board.rows.empty()) GetDataMultiplayer();
+  ShowPictures();
   if (board.failed && !board.Loading() && board.rows.empty()) {
     show(loadingTextB, false);
     setText(textStatusRanking, say(AllLanguages::netCannotLoad));
@@ -185,6 +187,9 @@ void MessageNetwork::frame() {
 // list template: the template's own row is the first, copies follow it.
 void MessageNetwork::GetDataMultiplayer() {
   RankingBoard& board = Board();
+  shownRevision_ = board.revision;
+  avatars_.clear();
+  avatarSet_.clear();
   if (engine::GameObject* old = panelTopMultiPlayer.get()) engine::Destroy(old);
   panelTopMultiPlayer = {};
   engine::GameObject* source = listTempMultiPlayer.get();
@@ -208,7 +213,8 @@ void MessageNetwork::GetDataMultiplayer() {
     if (engine::Transform* mark = o->transform().find("Own")) mark->gameObject().setActive(row.own);
     auto* avatar = Child<engine::Image>(*o, "Avatar");
     if (avatar && Modules::iconAvatarNull) avatar->sprite = *Modules::iconAvatarNull;
-    board.pictureTargets.emplace_back(avatar);
+    avatars_.emplace_back(avatar);
+    avatarSet_.push_back(false);
   }
   if (auto* scroll = parent->getComponent<engine::ScrollList>()) {
     scroll->content = content->gameObject().getComponent<engine::RectTransform>();
@@ -217,6 +223,16 @@ void MessageNetwork::GetDataMultiplayer() {
   show(loadingTextB, false);
   setText(textStatusRanking, "");
   show(contentFullB, true);
+}
+
+// A row's picture shows once its download has filled the row's slot.
+void MessageNetwork::ShowPictures() {
+  const auto& slots = Board().pictures;
+  for (std::size_t i = 0; i < avatars_.size() && i < slots.size(); ++i) {
+    if (avatarSet_[i] || !slots[i] || !slots[i]->has_value()) continue;
+    if (engine::Image* avatar = avatars_[i].get()) avatar->sprite = AvatarPicture::ToSprite(**slots[i]);
+    avatarSet_[i] = true;
+  }
 }
 
 // --- race tab ---------------------------------------------------------------

@@ -5,13 +5,15 @@
 // join one or any). The race tab talks to the room service through the race
 // manager; without a service it says so and nothing else changes.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/state/Modules.h"
 
 namespace engine {
+class Image;
 class TextInput;
-}
+}  // namespace engine
 class RankingBoard;
 
 class MessageNetwork : public engine::Component {
@@ -72,6 +74,11 @@ class MessageNetwork : public engine::Component {
   bool CheckAndSave(engine::TextInput* input, std::string& target, const char* restore, void (*save)());
   void OpenDialog(const ObjectRef& dialog);
 
+  void ShowPictures();
+
+  int shownRevision_ = -1;
+  std::vector<engine::Ref<engine::Image>> avatars_;
+  std::vector<bool> avatarSet_;
   std::string shownRooms_ = "\x01";
   std::string shownStatus_ = "\x01";
 };

@@ -69,8 +69,10 @@ bool NetworkMagnager::EnsureLink() {
   open_ = false;
   std::string refusal;
   if (Modules::linkRoom.empty() || !link_->Connect(Modules::linkRoom, refusal)) {
+    // The online dialog asks every few seconds: say it once, not every time.
+    if (statusText != "cannot connect")
+      engine::log("race: cannot reach the room service: ", Modules::linkRoom.empty() ? "no address is set" : refusal);
     statusText = "cannot connect";
-    engine::log("race: cannot reach the room service: ", Modules::linkRoom.empty() ? "no address is set" : refusal);
     return false;
   }
   statusText = "connecting";
