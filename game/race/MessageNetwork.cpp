@@ -5,6 +5,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
@@ -96,6 +97,7 @@ void MessageNetwork::StartShowMessage() {
   OpenDialog(&gameObject());
   UpdateLanguages();
   CallStart();
+  LightTab(true);
   show(panelNetwork, false);
   show(panelRanking, true);
   show(contentFullB, false);
@@ -122,13 +124,23 @@ void MessageNetwork::CallStart() {
   callRepeating("UpdateRooms", 0, 3);
 }
 
+void MessageNetwork::LightTab(bool ranking) {
+  const engine::Color lit{1, 1, 1, 1}, dim{0.62f, 0.66f, 0.8f, 1};
+  if (engine::GameObject* t = tabRanking.get())
+    if (auto* g = t->getComponent<engine::Graphic>()) g->color = ranking ? lit : dim;
+  if (engine::GameObject* t = tabRace.get())
+    if (auto* g = t->getComponent<engine::Graphic>()) g->color = ranking ? dim : lit;
+}
+
 void MessageNetwork::ButtonNetwork() {
+  LightTab(false);
   show(panelNetwork, true);
   show(panelRanking, false);
   button();
 }
 
 void MessageNetwork::ButtonRanking() {
+  LightTab(true);
   show(panelNetwork, false);
   show(panelRanking, true);
   show(contentFullB, false);

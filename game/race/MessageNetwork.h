@@ -29,6 +29,7 @@ class MessageNetwork : public engine::Component {
   ObjectRef quickMessageBox;
   TextRef textContentMessage;
   ObjectRef panelNetwork, panelRanking;
+  ObjectRef tabRanking, tabRace;  // the tab buttons: the open one lit
   ObjectRef roomBox, findOpponentBox;  // the room and search dialogs
   // Ranking tab.
   ObjectRef listTempMultiPlayer;  // "Content" holding the row template "Item"
@@ -75,6 +76,7 @@ class MessageNetwork : public engine::Component {
   void OpenDialog(const ObjectRef& dialog);
 
   void ShowPictures();
+  void LightTab(bool ranking);
 
   int shownRevision_ = -1;
   std::vector<engine::Ref<engine::Image>> avatars_;

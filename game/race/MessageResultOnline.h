@@ -15,8 +15,9 @@ class Image;
 class ColorBGWinLose : public engine::Component {
  public:
   engine::Ref<engine::Image> matBackground, matGlow;
-  engine::Color winBackground = engine::Color::rgb255(18, 92, 52);
-  engine::Color loseBackground = engine::Color::rgb255(110, 24, 30);
+  // The run shows through, stopped where it ended.
+  engine::Color winBackground = engine::Color::rgb255(18, 92, 52, 200);
+  engine::Color loseBackground = engine::Color::rgb255(110, 24, 30, 200);
   engine::Color winGlow = engine::Color::rgb255(120, 255, 140);
   engine::Color loseGlow = engine::Color::rgb255(255, 110, 90);
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/BackKey.h"
 #include "game/localisation/AllLanguages.h"
@@ -51,6 +52,10 @@ void MessageRoom::UpdateStatus() {
   setText(nameCompetitor, full ? roster[1] : say(AllLanguages::netWaitOpponent));
   const bool counting = full && race && race->countTime >= 1;
   setText(textCount, counting ? say(AllLanguages::netStartsIn) + " " + std::to_string(race->countTime) : "");
+  if (engine::Image* seat = avatarCompetitor.get()) {
+    const SpriteRef& face = full ? Modules::iconAvatarNull : iconWaiting;
+    if (face) seat->sprite = *face;
+  }
   if (engine::Button* b = butStart.get()) b->setInteractable(full);
   if (engine::Button* b = butKick.get()) b->setInteractable(full);
 }

@@ -7,13 +7,16 @@
 
 namespace engine {
 class Button;
-}
+class Image;
+}  // namespace engine
 
 class MessageRoom : public engine::Component {
  public:
   TextRef textTitleMessage, nameCompetitor, namePlayer, textCount;
   TextRef textStart, textKick, textLeave;
   engine::Ref<engine::Button> butKick, butStart;
+  engine::Ref<engine::Image> avatarCompetitor;
+  SpriteRef iconWaiting;  // the empty seat
 
   void CallStart();
   void ResetDefault();

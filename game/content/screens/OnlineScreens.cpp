@@ -121,10 +121,12 @@ Tabs tabs(Transform* panel, MessageNetwork& net) {
       ScreenKit::KitButton("ButtonRanking", panel, {{0.5f, 1}, {196, 56}, {-102, -44}}, Colors::Side(), "", 24, &trophy);
   ranking->onClick.addMethod(&net, "ButtonRanking");
   net.textTabRanking = ScreenKit::Caption(*ranking);
+  net.tabRanking = &ranking->gameObject();
   engine::Button* race =
       ScreenKit::KitButton("ButtonNetwork", panel, {{0.5f, 1}, {196, 56}, {102, -44}}, Colors::Side(), "", 24, &online);
   race->onClick.addMethod(&net, "ButtonNetwork");
   net.textTabRace = ScreenKit::Caption(*race);
+  net.tabRace = &race->gameObject();
   return {ranking, race};
 }
 
@@ -225,7 +227,8 @@ void roomDialog(Transform* dialogs, PageMainGame& page, MessageNetwork& net) {
   Versus v = versus(f.panel, -50);
   room->namePlayer = v.nameMe;
   room->nameCompetitor = v.nameEnemy;
-  v.enemy->sprite = *IconSprites::Get(Icon::Online);
+  room->avatarCompetitor = v.enemy;
+  room->iconWaiting = IconSprites::Get(Icon::Online);
   room->textCount = ScreenKit::Title("textCount", f.panel, {{0.5f, 1}, {340, 40}, {0, -240}}, 28, kWhite);
   Icon play = Icon::Play, close = Icon::Close;
   engine::Button* start = ScreenKit::KitButton("ButtonStart", f.panel, {{0.5f, 1}, {340, 66}, {0, -292}}, Colors::Go(), "", 30, &play);
@@ -295,7 +298,7 @@ namespace {
 // Top right of the run, where the rival panel sits in an ordinary run.
 void opponentView(GameObject& panel) {
   panel.setLayer(engine::Layers::UI);
-  panel.addComponent<engine::RectTransform>()->place({1, 1}, {138, 196}, {-12, -64});
+  panel.addComponent<engine::RectTransform>()->place({1, 1}, {138, 196}, {-12, -124});
   auto* frame = panel.addComponent<RoundedPanel>();
   frame->Paint(Colors::Panel());
   frame->radius = 14;
