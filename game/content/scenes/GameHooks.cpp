@@ -27,6 +27,7 @@
 #include "game/online/RankingBoard.h"
 #include "game/progression/ScoreListHooks.h"
 #include "game/progression/BridgeHooks.h"
+#include "game/race/MessageNetwork.h"
 #include "game/race/NetworkMagnager.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/progression/ModulesSave.h"
@@ -92,6 +93,11 @@ void installRun() {
 void installOnline() {
   SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode);
   MainScreenHooks::checkAvatarEnemy.fill([] {
+    // A race shows the opponent instead of the rivals, whether or not their lists came.
+    if (Modules::startViewOnline) {
+      if (engine::GameObject* view = Modules::panelViewEnemy.get()) view->setActive(true);
+      return;
+    }
     engine::GameObject* holder = Modules::listResources.get();
     if (auto* rivals = holder ? holder->getComponent<LoadListEnemy>() : nullptr) rivals->StartRivalPanel();
   });
@@ -139,6 +145,9 @@ void installRace() {
   });
   RunUpHooks::cancelRoom.fill([] {
     if (NetworkMagnager* race = NetworkMagnager::Current()) race->CancelRoom();
+  });
+  MainScreenHooks::openNetwork.fill([] {
+    if (MessageNetwork* dialog = MessageNetwork::Current()) dialog->StartShowMessage();
   });
 }
 
