@@ -66,7 +66,11 @@ TEST_F(SqliteWriterTest, ABadWriteAmongQueuedOnesFailsAloneAndTheRestAreCommitte
 {
     std::promise<void> release;
     std::thread blocker([&, gate = release.get_future().share()] {
-        writer_->Run([gate](SqliteConnection &) { gate.wait(); });
+        try {
+            writer_->Run([gate](SqliteConnection &) { gate.wait(); });
+        } catch (const StoreError &) {
+            ADD_FAILURE() << "a write that does nothing failed";
+        }
     });
     constexpr int good = 12;
     std::atomic<int> calling{0};
@@ -76,7 +80,12 @@ TEST_F(SqliteWriterTest, ABadWriteAmongQueuedOnesFailsAloneAndTheRestAreCommitte
     for (int i = 0; i < good; ++i)
         writers.emplace_back([&, i] {
             ++calling;
-            writer_->Run([i](SqliteConnection &c) { c.Execute("INSERT INTO t VALUES (" + std::to_string(i) + ")"); });
+            try {
+                writer_->Run(
+                    [i](SqliteConnection &c) { c.Execute("INSERT INTO t VALUES (" + std::to_string(i) + ")"); });
+            } catch (const StoreError &) {
+                return;
+            }
             SqliteConnection reader(folder_.File("w.db"));
             SqliteQuery query(reader, "SELECT COUNT(*) FROM t WHERE v = " + std::to_string(i));
             query.Step();
