@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Loop.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace {
 constexpr const char* kBeginKey = "FrameTrace.renderBegin";
@@ -34,18 +35,20 @@ void FrameTrace::Shown(int physicsSteps, bool running) {
   auto renderEnd = rendered ? renderEnd_ : update_;
   rows_.push_back({Ms(start_, begin_), Ms(begin_, events_), Ms(events_, renderBegin), Ms(renderBegin, renderEnd),
                    Ms(renderEnd, update_), Ms(update_, shown),
-                   lastShown_ == Clock::time_point{} ? 0.0 : Ms(lastShown_, shown), physicsSteps, running});
+                   lastShown_ == Clock::time_point{} ? 0.0 : Ms(lastShown_, shown), physicsSteps, running,
+                   engine::SceneRenderer::lastDrawCalls(), engine::SceneRenderer::lastInstances()});
   lastShown_ = shown;
 }
 
 bool FrameTrace::Write(const std::string& path) const {
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) return false;
-  std::fprintf(file, "frame\tat_s\tevents_ms\tlogic_ms\trender_ms\tafter_ms\tpresent_ms\tinterval_ms\tsteps\trunning\n");
+  std::fprintf(file, "frame\tat_s\tevents_ms\tlogic_ms\trender_ms\tafter_ms\tpresent_ms\tinterval_ms\tsteps\trunning\tdraw_calls\tinstances\n");
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const Row& r = rows_[i];
-    std::fprintf(file, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\n", i, r.at / 1000.0, r.events,
-                 r.logic, r.render, r.after, r.present, r.interval, r.steps, r.running ? 1 : 0);
+    std::fprintf(file, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%zu\t%zu\n", i, r.at / 1000.0,
+                 r.events, r.logic, r.render, r.after, r.present, r.interval, r.steps, r.running ? 1 : 0, r.drawCalls,
+                 r.instances);
   }
   return std::fclose(file) == 0;
 }

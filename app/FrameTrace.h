@@ -29,6 +29,7 @@ class FrameTrace {
     double at, events, logic, render, after, present, interval;
     int steps;
     bool running;
+    std::size_t drawCalls, instances;
   };
   static double Ms(Clock::time_point from, Clock::time_point to);
 

@@ -7,7 +7,7 @@ cores=${TRAMBLE_BENCH_CORES:-0,1}
 build_release() { # targets...
   "$root/scripts/install-deps" >&2
   cmake --preset release -S "$root" -B "$build" >/dev/null
-  cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target "$@" >&2
+  cmake --build "$build" -j "${TRAMBLE_BENCH_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target "$@" >&2
 }
 
 # Runs a command on the two cores with a display of its own.
