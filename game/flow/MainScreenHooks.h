@@ -22,8 +22,6 @@ inline engine::Hook<void()> openShopPage{"PageShopItems.CallStart"};
 inline engine::Hook<void()> missionsLanguage{"MissionsController.UpdateLanguage"};
 inline engine::Hook<void()> challengeLanguage{"ChallengeController.UpdateLanguage"};
 inline engine::Hook<void()> openNetwork{"MessageNetwork.StartShowMessage"};
-inline engine::Hook<void()> updateValueMissions{"Modules.UpdateValueMissions"};
-inline engine::Hook<void()> updateValueChallenge{"Modules.UpdateValueChallenge"};
 // Other pages' captions, refreshed when the language changes.
 inline engine::Hook<void()> pagesChangeLanguage{"PageShopItems.ChangeAllLanguage"};
 // The advertising bridge's moments and requests.

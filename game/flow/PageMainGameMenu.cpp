@@ -9,6 +9,7 @@
 #include "game/flow/BackKey.h"
 #include "game/flow/CooldownKey.h"
 #include "game/flow/MainScreenHooks.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/MessageSetting.h"
 #include "game/flow/PageMainGame.h"
@@ -102,11 +103,11 @@ void PageMainGame::ShowRateBox() {
 
 void PageMainGame::ShowMissionsChallenge() {
   if (!Modules::dataMissionsUse.empty()) {
-    MainScreenHooks::updateValueMissions();
+    RunUpHooks::updateValueMissions();
     if (Modules::panelMissions) Modules::panelMissions->setActive(true);
   }
   if (!Modules::dataChallengeUse.empty()) {
-    MainScreenHooks::updateValueChallenge();
+    RunUpHooks::updateValueChallenge();
     if (Modules::panelChallenge) Modules::panelChallenge->setActive(true);
     callLater("AudoHideChallenge", 2);
   }

@@ -186,7 +186,7 @@ void HeroController::MissionToken() {
     Modules::dataMissionsUse.clear();
     ModulesSave::SaveDataMissions();
     if (Modules::panelMissions) Modules::panelMissions->setActive(false);
-    BonusReward::Grant(Modules::indexBonusMissions, Modules::totalBonusMissions);
+    RunUpHooks::bonusMissionsChallenge(Modules::indexBonusMissions, Modules::totalBonusMissions);
     return;
   }
   if (Modules::dataMissionsUse.empty()) return;
@@ -205,7 +205,7 @@ void HeroController::ChallengeToken() {
     Modules::dataChallengeUse.clear();
     ModulesSave::SaveDataChallenge();
     if (Modules::panelChallenge) Modules::panelChallenge->setActive(false);
-    BonusReward::Grant(Modules::indexBonusChallenge, Modules::totalBonusChallenge);
+    RunUpHooks::bonusMissionsChallenge(Modules::indexBonusChallenge, Modules::totalBonusChallenge);
     return;
   }
   if (Modules::dataChallengeUse.empty()) return;

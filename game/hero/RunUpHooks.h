@@ -12,6 +12,9 @@ namespace RunUpHooks {
 // The missions' and the challenge's progress shown on the run's display.
 inline engine::Hook<void()> updateValueMissions{"Modules.UpdateValueMissions"};
 inline engine::Hook<void()> updateValueChallenge{"Modules.UpdateValueChallenge"};
+// The reward of a finished mission or challenge, shared with the missions'
+// own screens: every kind (coins too), the stock caps and the reward panel.
+inline engine::Hook<void(int kind, int amount)> bonusMissionsChallenge{"Modules.BonusMissionsChallenge"};
 
 // The opponent race.
 inline engine::Hook<void()> resetRoom{"NetworkMagnager.ResetRoom"};

@@ -11,6 +11,7 @@
 #include "game/progression/EffectUpScore.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
+#include "game/progression/ScoreListHooks.h"
 
 namespace {
 void say(const TextRef& text, const LanguageText& key) {
@@ -83,13 +84,9 @@ void PageAchievement::ShowScoreLists() {
   callLater("PostScoreWorld", 0);
 }
 
-// The score lists come with the score service; until then the request has
-// nowhere to go.
-void PageAchievement::PostScoreWorld() {
-  static bool logged = false;
-  if (!logged) engine::logDebug("not built yet: PageAchievement.PostScoreWorld (score lists)");
-  logged = true;
-}
+// The ranking tab: the score service client posts the record and fetches the
+// list for this page.
+void PageAchievement::PostScoreWorld() { ScoreListHooks::postScoreWorld(gameObject(), panelLoadingD); }
 
 void PageAchievement::ChangeAllLanguage() {
   say(textPlay, AllLanguages::menuPlay);

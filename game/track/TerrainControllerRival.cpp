@@ -91,6 +91,8 @@ void TerrainController::CreateEffectAvatar(const SpriteRef& sprite, const std::s
 }
 
 engine::Routine TerrainController::LoadImage(std::string url) {
+  // A rival without a picture is "Null": nothing to ask for.
+  if (url.empty() || url == "Null") co_return;
   const float now = engine::Time::time();
   if (oldTimeLoad >= 0 && now - oldTimeLoad < 0.2f) co_return;
   oldTimeLoad = now;

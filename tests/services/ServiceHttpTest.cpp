@@ -266,6 +266,29 @@ TEST_P(ServiceHttpTest, OfferOfTheDayChangesWithTheDate)
     EXPECT_EQ(client.PostForm("/offers/missions", {{"table", "MissionsQeld"}}).body, *pool.MissionRecord(day));
 }
 
+// The game asks by its local date: a player east of UTC past midnight gets
+// the next day's offer, one west of it still today's; a date no time zone
+// has, a malformed one, or none (an older game) gets the UTC day's.
+TEST_P(ServiceHttpTest, OfferDayIsTheClientsLocalDateWithinADayOfUtc)
+{
+    HttpClient client = Client();
+    long long day = harness_->Clock().DayNumber(); // 2024-03-05
+    OfferPool pool = OfferPool::Load(ServiceHarness::ShippedOffersFile());
+    const std::vector<std::pair<std::string, long long>> cases = {
+        {"2024-03-05", day},     {"2024-03-06", day + 1}, {"2024-03-04", day - 1}, {"2024-03-08", day},
+        {"2024-02-30", day},     {"24-03-06", day},       {"2024-03-0x", day},
+    };
+    for (const auto &[date, expected] : cases) {
+        EXPECT_EQ(client.PostForm("/offers/missions", {{"table", "MissionsQeld"}, {"day", date}}).body,
+                  *pool.MissionRecord(expected))
+            << date;
+        EXPECT_EQ(client.PostForm("/offers/challenge", {{"table", "ChallengeQeld"}, {"day", date}}).body,
+                  *pool.ChallengeRecord(expected))
+            << date;
+    }
+    EXPECT_EQ(client.PostForm("/offers/missions", {{"table", "MissionsQeld"}}).body, *pool.MissionRecord(day));
+}
+
 TEST_P(ServiceHttpTest, OversizedAndMalformedRequestsAreRefusedInTheRoutesTerms)
 {
     HttpClient client = Client();

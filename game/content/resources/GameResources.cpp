@@ -6,6 +6,7 @@
 #include "game/content/screens/IconSprites.h"
 #include "game/content/screens/ItemIcons.h"
 #include "game/content/sounds/SoundBank.h"
+#include "game/content/track/OfferTokens.h"
 #include "game/state/ListResourcesGame.h"
 
 #include <future>
@@ -54,6 +55,8 @@ void FillGameResources(ListResourcesGame& r) {
     return it->second;
   };
   r.listIconItem = ItemIcons::ListIconItem();
+  // Players without a picture, and rivals whose picture has not come yet.
+  r.iconAvatarNull = IconSprites::Get(Icon::Hero);
   r.audioBackgrond = clip("audioBackgrond");
   r.audioRoadBonus = clip("audioRoadBonus");
   r.audioButton = clip("audioButton");
@@ -78,6 +81,8 @@ void FillGameResources(ListResourcesGame& r) {
   r.audioPoStart = clip("audioPoStart");
   r.audioPoNear = clip("audioPoNear");
   r.audioPoFar = clip("audioPoFar");
+
+  OfferTokens::Fill(r);
 
   engine::GameObject* players = engine::GameObject::create("AudioPlayers", &r.transform());
   r.audioSource.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/bridge/AdShow.h"
 #include "game/bridge/AdvertisingSystem.h"
 #include "game/bridge/BridgeUpHooks.h"
@@ -12,11 +13,17 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/Toast.h"
 #include "game/hero/ClearAround.h"
-#include "game/flow/MainScreenHooks.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/hero/SkisController.h"
 #include "game/online/GetCountryPlayer.h"
+#include "game/missions/ChallengeController.h"
+#include "game/missions/MissionsChallenge.h"
+#include "game/missions/MissionsController.h"
+#include "game/missions/MissionsUpHooks.h"
+#include "game/online/LoadListEnemy.h"
+#include "game/online/RankingBoard.h"
+#include "game/progression/ScoreListHooks.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/race/NetworkMagnager.h"
 #include "game/hero/RunUpHooks.h"
@@ -78,7 +85,41 @@ void installRun() {
 
 // The save load's first language choice maps the device language through
 // the score service's country table.
-void installOnline() { SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode); }
+// The rival panel at run start waits for the rivals fetched on
+// "ListResources" at the run reset.
+void installOnline() {
+  SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode);
+  MainScreenHooks::checkAvatarEnemy.fill([] {
+    engine::GameObject* holder = Modules::listResources.get();
+    if (auto* rivals = holder ? holder->getComponent<LoadListEnemy>() : nullptr) rivals->StartRivalPanel();
+  });
+  ScoreListHooks::postScoreWorld.fill([](engine::GameObject& page, engine::Ref<engine::GameObject> loading) {
+    auto* board = page.getComponent<RankingBoard>();
+    if (!board) board = page.addComponent<RankingBoard>();
+    board->loading = loading;
+    board->PostScoreWorld();
+  });
+}
+
+// The day's mission and challenge: refreshed (and asked for) at every return
+// to the menu, parsed at every run reset, counted as the hero picks tokens up.
+void installMissions() {
+  LifecycleHooks::resetMissions.fill(&MissionsChallenge::ResetMissions);
+  LifecycleHooks::resetChallenge.fill(&MissionsChallenge::ResetChallenge);
+  RunUpHooks::updateValueMissions.fill(&MissionsChallenge::UpdateValueMissions);
+  RunUpHooks::updateValueChallenge.fill(&MissionsChallenge::UpdateValueChallenge);
+  RunUpHooks::bonusMissionsChallenge.fill(
+      [](int kind, int amount) { MissionsChallenge::BonusMissionsChallenge(kind, "", amount); });
+  MainScreenHooks::showMissionDialogs.fill([] {
+    if (MissionsController* missions = MissionsController::current.get()) missions->StartShowMessage(false);
+    if (ChallengeController* challenge = ChallengeController::current.get()) challenge->StartShowMessage(false);
+  });
+  MissionsUpHooks::reCreateButtonItemBuys.fill([] {
+    if (engine::GameObject* buttons = Modules::containButtonBuy.get())
+      for (engine::Transform* child : buttons->transform().children()) engine::Destroy(&child->gameObject());
+    MainScreenHooks::createButtonItemBuys();
+  });
+}
 
 // The run's item buttons: made at the start of each run, known by their code.
 void installItemButtons() {
@@ -154,6 +195,7 @@ void InstallGameHooks() {
   installSaveStore();
   installRun();
   installOnline();
+  installMissions();
   installBridge();
   installItemButtons();
   installRace();

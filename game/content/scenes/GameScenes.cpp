@@ -17,6 +17,7 @@
 #include "game/content/scenes/GameHooks.h"
 #include "game/content/screens/BonusRoadFlash.h"
 #include "game/content/screens/GameGuidePanel.h"
+#include "game/content/screens/OfferPanels.h"
 #include "game/content/screens/MenuDialogs.h"
 #include "game/content/screens/MenuScreen.h"
 #include "game/content/screens/ResultsPage.h"
@@ -36,8 +37,11 @@
 #include "game/effects/TextLoading.h"
 #include "game/flow/PageMainGame.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/missions/ChallengeController.h"
+#include "game/missions/MissionsController.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/online/GetCountryPlayer.h"
+#include "game/online/LoadListEnemy.h"
 #include "game/progression/LoadDataGame.h"
 #include "game/state/GameLayers.h"
 #include "game/state/ListResourcesGame.h"
@@ -189,6 +193,9 @@ void buildOverlay(SceneRefs& refs) {
   Modules::panelMissions = make("panelMissions", p, false);
   Modules::panelChallenge = make("panelChallenge", p, false);
   Modules::panelBonus = make("panelBonus", c, false);
+  OfferPanels::Mission(*Modules::panelMissions);
+  OfferPanels::Challenge(*Modules::panelChallenge);
+  OfferPanels::Bonus(*Modules::panelBonus);
   Modules::panelCrackGlass = make("panelCrackGlass", c, false);
   Modules::panelBGEffectBonus = BuildBonusRoadFlash(c);
   Modules::panelTextEffectBonus = make("panelTextEffectBonus", c, false);
@@ -287,9 +294,13 @@ void BuildMainGameScene(const TrackData* track) {
   // Filled while inactive, so its creation step sees the full lists.
   GameObject* holder = make("ListResources", nullptr, false);
   FillGameResources(*holder->addComponent<ListResourcesGame>());
+  holder->addComponent<LoadListEnemy>();
   holder->setActive(true);
   Modules::listResources = holder;
   make("CountryPlayer")->addComponent<GetCountryPlayer>();
+  GameObject* offers = make("OfferDialogs");
+  offers->addComponent<MissionsController>();
+  offers->addComponent<ChallengeController>();
 }
 
 void RegisterGameScenes() {

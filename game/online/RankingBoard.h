@@ -1,0 +1,50 @@
+#pragma once
+// The ranking of the results page: the record is posted (with the same
+// bounded retries as at run start), then the best players of all are
+// fetched and kept as rows with their ranks, the shading of every second
+// row, the player's own row marked, and one picture slot per row that the
+// row's avatar download fills. The page's screen shows what is here.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/picture/Picture.h"
+#include "game/state/Modules.h"
+
+struct RankingRow {
+  int rank = 0;  // the line's number from 1, blank lines counted
+  std::string name;
+  std::string picture;
+  std::string score;  // as received
+  bool shaded = false;  // every second line, in Modules.colorListLine
+  bool own = false;
+};
+
+class RankingBoard : public engine::Component {
+ public:
+  using PictureSlot = std::shared_ptr<std::optional<engine::Picture>>;
+
+  bool statusPost = false;
+  std::vector<RankingRow> rows;
+  std::vector<PictureSlot> pictures;  // index-aligned with rows
+  ObjectRef loading;                  // hidden once rows arrive
+
+  // Starts a new load; a load still running is dropped.
+  void PostScoreWorld();
+  bool Loading() const { return flow_.isRunning(); }
+
+  // Rows from a ranking reply; "null" and empty give none.
+  static std::vector<RankingRow> Rows(const std::string& reply);
+
+  static inline engine::Ref<RankingBoard> current;
+
+ protected:
+  void created() override { current = this; }
+
+ private:
+  engine::Routine Load();
+  engine::RoutineHandle flow_;
+};
