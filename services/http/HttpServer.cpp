@@ -125,7 +125,10 @@ struct HttpServer::Impl {
 
   void Start() {
     ListenAddress where = Resolve(options.host, options.port);
-    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
+    // poll(), not epoll: libmicrohttpd 0.9.75 can abort the whole process
+    // when a worker's epoll set has already dropped the listening socket as
+    // the server is quiesced ("Failed to remove listen FD from epoll set").
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ITC;
     if (where.ipv6) flags |= MHD_USE_IPv6;
     bool tls = !options.certFile.empty();
     if (tls) flags |= MHD_USE_TLS;

@@ -48,10 +48,13 @@ namespace {
 using engine::platform::Platform;
 
 // Frames of 1/60 s; the services answer in real time, so each frame also
-// gives them a moment.
+// gives them a moment, and a wait lasts at least as long in real time as in
+// game time however fast the frames run.
 template <class Done>
 bool RunUntil(Done done, int maxFrames) {
-  for (int i = 0; i < maxFrames && !done(); ++i) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto floor = std::chrono::duration<double>(maxFrames / 60.0);
+  for (int i = 0; !done() && (i < maxFrames || std::chrono::steady_clock::now() - start < floor); ++i) {
     engine::Loop::runFrame(1.f / 60);
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
@@ -59,7 +62,10 @@ bool RunUntil(Done done, int maxFrames) {
 }
 
 void RunFrames(int frames) {
-  RunUntil([] { return false; }, frames);
+  for (int i = 0; i < frames; ++i) {
+    engine::Loop::runFrame(1.f / 60);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
 }
 
 // A request sent straight from the test (other players' records, a look at
