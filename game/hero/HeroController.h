@@ -210,6 +210,10 @@ class HeroController : public engine::Component, public HeroClipSet {
                   float maxSpeed);
   float CallAniMenu(const HeroClip& aniClip, float speedAni, bool loopAni);
   bool CheckAniRunBasic() const;
+  // A looping running clip of any style is what the hero shows.
+  bool RunLoopShowing() const;
+  // The clip player is playing that very clip.
+  bool ShowsClip(const HeroClip& clip) const;
   bool CheckAniAllowReturnRun() const;
   bool CheckAniAllowJump() const;
   bool CheckAniAllowDown() const;

@@ -44,6 +44,14 @@ bool HeroController::CheckAniRunBasic() const {
   return kindBetween(mesAniRunNow, TypeAniRun::runNormal, TypeAniRun::runJumper);
 }
 
+bool HeroController::RunLoopShowing() const {
+  return kindBetween(mesAniRunNow, TypeAniRun::runNormal, TypeAniRun::runCableMagnet);
+}
+
+bool HeroController::ShowsClip(const HeroClip& clip) const {
+  return clip && aniHero && aniHero->isPlaying(clip->name());
+}
+
 bool HeroController::CheckAniAllowReturnRun() const {
   return !kindBetween(mesAniRunNow, TypeAniRun::jumpNormal, TypeAniRun::fallJumper);
 }

@@ -44,7 +44,11 @@ void HeroController::collisionBegin(const engine::Collision& collision) {
   }
   // Any touch ends the jump as far as a new one is concerned.
   doneJumpHero = true;
-  if (status != StatusGame::flyScene && handleJumpSkisWall == 0) mesAniRunNow = TypeAniRun::none;
+  // A clip that ends by itself may now end into running whatever it was;
+  // a running loop keeps its kind, or a change of style (the board or the
+  // magnet coming off) would no longer know what is showing.
+  if (status != StatusGame::flyScene && handleJumpSkisWall == 0 && !RunLoopShowing())
+    mesAniRunNow = TypeAniRun::none;
 
   ContactFacts facts;
   facts.info = other->getComponent<BarrierInformation>();

@@ -76,8 +76,11 @@ void HeroController::RemoveSkisItem(bool setAni) {
 void HeroController::SetAniRemoveSkis() {
   // Only a hero still running on the board changes clip now; a jump or a
   // roll goes on and returns to the plain running clip when it ends.
+  // The clip player has the last word: a contact may have left the kind
+  // unknown while a board clip still plays.
   const bool onBoardClip = mesAniRunNow == TypeAniRun::runSkis || mesAniRunNow == TypeAniRun::runSkisMagnet ||
-                           mesAniRunNow == TypeAniRun::callSkis;
+                           mesAniRunNow == TypeAniRun::callSkis || ShowsClip(aniRunSkis) ||
+                           ShowsClip(aniRunSkisMagnet) || ShowsClip(aniCallSkis);
   if (typeAniRun == TypeAniRun::runSkisMagnet) {
     typeAniRun = TypeAniRun::runMagnet;
     if (onBoardClip) CallAniNew(aniRunMagnet, typeAniRun, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
