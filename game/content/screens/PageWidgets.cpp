@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/screens/RoundedPanel.h"
 #include "game/content/screens/ScreenSprites.h"
 #include "game/progression/EffectUpScore.h"
 
@@ -66,14 +67,18 @@ engine::Button* PageWidgets::Action(const char* name, engine::Transform* parent,
 }
 
 void PageWidgets::PairTabs(engine::Button& first, engine::Button& second) {
-  engine::Image* a = first.gameObject().getComponent<engine::Image>();
-  engine::Image* b = second.gameObject().getComponent<engine::Image>();
-  first.onClick.addListener([a, b] {
-    a->color = PageLook::kTabOn;
-    b->color = PageLook::kSide;
-  });
-  second.onClick.addListener([a, b] {
-    a->color = PageLook::kSide;
-    b->color = PageLook::kTabOn;
-  });
+  TabGroup({{&first, nullptr}, {&second, nullptr}});
+}
+
+void PageWidgets::TabGroup(const std::vector<Tab>& tabs) {
+  auto show = [tabs](std::size_t pressed) {
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+      const engine::Color shade = i == pressed ? PageLook::kTabOn : PageLook::kSide;
+      engine::GameObject& face = tabs[i].button->gameObject();
+      if (auto* look = face.getComponent<engine::Image>()) look->color = shade;
+      if (auto* kit = face.getComponent<RoundedPanel>()) kit->Paint(shade);
+      if (tabs[i].panel) tabs[i].panel->setActive(i == pressed);
+    }
+  };
+  for (std::size_t i = 0; i < tabs.size(); ++i) tabs[i].button->onClick.addListener([show, i] { show(i); });
 }

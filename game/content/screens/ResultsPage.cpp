@@ -1,6 +1,6 @@
 #include "game/content/screens/ResultsPage.h"
 
-#include <array>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,6 +10,7 @@
 #include "game/content/screens/IconSprites.h"
 #include "game/content/screens/KeyboardFocus.h"
 #include "game/content/screens/PageWidgets.h"
+#include "game/content/screens/RankingRowsView.h"
 #include "game/content/screens/RoundedPanel.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/effects/TextLoading.h"
@@ -26,8 +27,8 @@ namespace {
 const Color kBackground = Color::rgb255(24, 36, 72);
 const Color kWhite = Color::rgb255(255, 255, 255);
 const Color kSoft = Color::rgb255(180, 196, 230);
-const Color kTabOn = Colors::Video();
-const Color kTabOff = Colors::Side();
+const Color kTabOn = PageLook::kTabOn;  // as PageWidgets::TabGroup lights them
+const Color kTabOff = PageLook::kSide;
 const Color kList = Color::rgb255(30, 46, 96);
 const Color kSignIn = Color::rgb255(59, 89, 152);
 
@@ -44,78 +45,73 @@ engine::Text* countUp(const char* name, Transform* parent, const Place& at, floa
 
 // The run's score, its coins and the best score, on one card under a ribbon.
 void scoreCard(PageAchievement& page, Transform* c) {
-  RoundedPanel* card = ScreenKit::Panel("ScoreCard", c, {{0.5f, 1}, {420, 236}, {0, -96}}, Colors::Panel(), 26);
+  RoundedPanel* card = ScreenKit::Panel("ScoreCard", c, {{0.5f, 1}, {420, 222}, {0, -90}}, Colors::Panel(), 26);
   Transform* k = &card->transform();
   RoundedPanel* ribbon = ScreenKit::Panel("Ribbon", k, {{0.5f, 1}, {300, 50}, {0, 24}}, Colors::Gold(), 18);
   ribbon->gloss = 0.25f;
   page.textScore = ScreenKit::Title("TextScore", &ribbon->transform(), {{0.5f, 0.5f}, {272, 42}, {0, 2}}, 28, kWhite);
 
-  page.textHighScore = countUp("TextHighScore", k, {{0.5f, 1}, {400, 76}, {0, -30}}, 64, kWhite);
+  page.textHighScore = countUp("TextHighScore", k, {{0.5f, 1}, {400, 72}, {0, -28}}, 62, kWhite);
 
-  GameObject* coins = ScreenKit::Box("RunCoins", k, {{0.5f, 1}, {240, 46}, {0, -104}});
+  GameObject* coins = ScreenKit::Box("RunCoins", k, {{0.5f, 1}, {240, 44}, {0, -98}});
   ScreenKit::IconImage("Icon", &coins->transform(), {{0, 0.5f}, {42, 42}, {0, 0}}, Icon::Coin);
   page.textHighCoin = countUp("TextHighCoin", &coins->transform(), {{0, 0.5f}, {190, 46}, {52, 0}}, 38, Colors::Gold());
   page.textHighCoin->alignment = TextAnchor::MiddleLeft;
 
-  ScreenKit::Picture("Rule", k, {{0.5f, 1}, {340, 2}, {0, -160}}, Color{1, 1, 1, 0.18f});
-  page.textBestScore = ScreenKit::Label("TextBestScore", k, {{0.5f, 1}, {360, 24}, {0, -168}}, 20, kSoft);
+  ScreenKit::Picture("Rule", k, {{0.5f, 1}, {340, 2}, {0, -148}}, Color{1, 1, 1, 0.18f});
+  page.textBestScore = ScreenKit::Label("TextBestScore", k, {{0.5f, 1}, {360, 24}, {0, -154}}, 20, kSoft);
   ScreenKit::Outline(*page.textBestScore, 1.5f);
-  page.fbScore = ScreenKit::Title("FbScore", k, {{0.5f, 1}, {360, 40}, {0, -192}}, 32, kWhite);
+  page.fbScore = ScreenKit::Title("FbScore", k, {{0.5f, 1}, {360, 38}, {0, -178}}, 30, kWhite);
 }
 
-// The pressed tab is lit, the others dim.
-void lightTabs(const std::array<engine::Button*, 3>& tabs) {
-  std::array<RoundedPanel*, 3> faces{};
-  for (int i = 0; i < 3; ++i) faces[i] = tabs[i]->gameObject().getComponent<RoundedPanel>();
-  for (int i = 0; i < 3; ++i) {
-    tabs[i]->onClick.addListener([faces, i] {
-      for (int j = 0; j < 3; ++j) faces[j]->Paint(i == j ? kTabOn : kTabOff);
-    });
-  }
-}
-
-// The score lists' area: three tabs and, until the score service fills the
-// lists, the loading dots of each and the sign-in note.
+// The score lists' area: three tabs, each with its panel: the loading line
+// until the score service answers, then the rows; and the sign-in note.
 void scoreLists(PageAchievement& page, Transform* c) {
-  RoundedPanel* area = ScreenKit::Panel("ScoreLists", c, {{0.5f, 1}, {450, 156}, {0, -400}}, kList, 20);
+  RoundedPanel* area = ScreenKit::Panel("ScoreLists", c, {{0.5f, 1}, {450, 190}, {0, -384}}, kList, 20);
   Transform* a = &area->transform();
   struct Tab {
     const char* name;
     const char* method;
     TextRef PageAchievement::*caption;
-  } tabs[] = {{"ButtonTopCountry", "ButtonTopCountryClick", &PageAchievement::textTopCountryA},
-              {"ButtonTopWorld", "ButtonTopWorldClick", &PageAchievement::textTopWorldA},
-              {"ButtonTopMultiplayer", "ButtonTopMultiplayerClick", &PageAchievement::textTopMultiplayerA}};
-  std::array<engine::Button*, 3> buttons{};
+    const char* panel;
+    ObjectRef PageAchievement::*loading;
+    TextRef PageAchievement::*loadingText;
+    RankingRowsView::List list;
+  } tabs[] = {{"ButtonTopCountry", "ButtonTopCountryClick", &PageAchievement::textTopCountryA, "ListCountry",
+               &PageAchievement::panelLoadingB, &PageAchievement::textLoadingA, RankingRowsView::List::Country},
+              {"ButtonTopWorld", "ButtonTopWorldClick", &PageAchievement::textTopWorldA, "ListWorld",
+               &PageAchievement::panelLoadingC, &PageAchievement::textLoadingB, RankingRowsView::List::World},
+              {"ButtonTopMultiplayer", "ButtonTopMultiplayerClick", &PageAchievement::textTopMultiplayerA,
+               "ListMultiplayer", &PageAchievement::panelLoadingD, &PageAchievement::textLoadingC,
+               RankingRowsView::List::World}};
+  std::vector<PageWidgets::Tab> group;
   for (int i = 0; i < 3; ++i) {
-    buttons[i] = ScreenKit::KitButton(tabs[i].name, a, {{0, 1}, {138, 40}, {9 + 146.f * i, -9}}, i ? kTabOff : kTabOn, "", 17);
-    buttons[i]->onClick.addMethod(&page, tabs[i].method);
-    page.*tabs[i].caption = ScreenKit::Caption(*buttons[i]);
-  }
-  lightTabs(buttons);
-  // The loading lines, one per list, in the space the rows will take.
-  struct Loading {
-    const char* name;
-    ObjectRef PageAchievement::*panel;
-    TextRef PageAchievement::*text;
-  } lines[] = {{"PanelLoadingCountry", &PageAchievement::panelLoadingB, &PageAchievement::textLoadingA},
-               {"PanelLoadingWorld", &PageAchievement::panelLoadingC, &PageAchievement::textLoadingB},
-               {"PanelLoadingMultiplayer", &PageAchievement::panelLoadingD, &PageAchievement::textLoadingC}};
-  for (int i = 0; i < 3; ++i) {
-    GameObject* panel = ScreenKit::Box(lines[i].name, a, {{0.5f, 1}, {430, 34}, {0, -56}});
-    engine::Text* text = ScreenKit::Label("TextLoading", &panel->transform(), {{0.5f, 0.5f}, {430, 34}, {0, 0}}, 22, kSoft);
-    panel->addComponent<TextLoading>()->textLoading = text;
-    page.*lines[i].text = text;
-    page.*lines[i].panel = panel;
+    engine::Button* tab =
+        ScreenKit::KitButton(tabs[i].name, a, {{0, 1}, {138, 36}, {9 + 146.f * i, -8}}, i ? kTabOff : kTabOn, "", 17);
+    tab->onClick.addMethod(&page, tabs[i].method);
+    page.*tabs[i].caption = ScreenKit::Caption(*tab);
+    GameObject* panel = ScreenKit::Box(tabs[i].panel, a, {{0.5f, 1}, {430, 98}, {0, -48}});
+    GameObject* loading = ScreenKit::Box("PanelLoading", &panel->transform(), {{0.5f, 1}, {430, 34}, {0, 0}});
+    engine::Text* text =
+        ScreenKit::Label("TextLoading", &loading->transform(), {{0.5f, 0.5f}, {430, 34}, {0, 0}}, 22, kSoft);
+    loading->addComponent<TextLoading>()->textLoading = text;
+    page.*tabs[i].loadingText = text;
+    page.*tabs[i].loading = loading;
+    GameObject* rows = ScreenKit::Box("Rows", &panel->transform(), {{0.5f, 1}, {430, 98}, {0, 0}});
+    auto* view = rows->addComponent<RankingRowsView>();
+    view->list = tabs[i].list;
+    view->loading = loading;
     panel->setActive(i == 0);
+    group.push_back({tab, panel});
   }
+  PageWidgets::TabGroup(group);
   // Not signed in: who the player is in the lists, and the way to sign in.
-  GameObject* login = ScreenKit::Box("PanelFBLogin", a, {{0.5f, 0}, {430, 60}, {0, 6}});
-  page.textNoName = ScreenKit::Label("TextNoName", &login->transform(), {{0, 0.5f}, {180, 44}, {8, 0}}, 20, kWhite,
+  GameObject* login = ScreenKit::Box("PanelFBLogin", a, {{0.5f, 0}, {430, 44}, {0, 4}});
+  page.textNoName = ScreenKit::Label("TextNoName", &login->transform(), {{0, 0.5f}, {180, 40}, {8, 0}}, 20, kWhite,
                                      TextAnchor::MiddleLeft);
   ScreenKit::Outline(*page.textNoName, 1.5f);
   engine::Button* signIn =
-      ScreenKit::KitButton("ButtonLoginFB", &login->transform(), {{1, 0.5f}, {236, 48}, {-4, 0}}, kSignIn, "", 18);
+      ScreenKit::KitButton("ButtonLoginFB", &login->transform(), {{1, 0.5f}, {236, 40}, {-4, 0}}, kSignIn, "", 17);
   signIn->onClick.addMethod(&page, "ButtonTopFacebookClick");
   page.textLoginFB = ScreenKit::Caption(*signIn);
   page.panelFBLogin = login;
@@ -125,7 +121,7 @@ void scoreLists(PageAchievement& page, Transform* c) {
 engine::Button* doubleCoinButton(PageAchievement& page, Transform* c) {
   Icon video = Icon::Play;
   engine::Button* twice =
-      ScreenKit::KitButton("DoubleCoin", c, {{0.5f, 1}, {330, 58}, {0, -340}}, Colors::Video(), "", 24, &video);
+      ScreenKit::KitButton("DoubleCoin", c, {{0.5f, 1}, {330, 54}, {0, -322}}, Colors::Video(), "", 24, &video);
   twice->onClick.addMethod(&page, "DoubleCoins");
   page.colorBlinkCoinA = Color{1, 1, 1, 1};
   page.colorBlinkCoinB = Color{0.62f, 1, 0.5f, 1};
@@ -144,16 +140,16 @@ ResultsPageRefs buildWidgets(PageAchievement& page, Transform* c) {
   scoreCard(page, c);
   engine::Button* twice = doubleCoinButton(page, c);
   scoreLists(page, c);
-  page.textNoteBonus = ScreenKit::Title("TextNoteBonus", c, {{0.5f, 0}, {440, 26}, {0, 218}}, 19, Colors::Gold());
+  page.textNoteBonus = ScreenKit::Title("TextNoteBonus", c, {{0.5f, 0}, {440, 24}, {0, 198}}, 18, Colors::Gold());
 
   Icon playIcon = Icon::Play, homeIcon = Icon::Home, shopIcon = Icon::Shop;
-  engine::Button* play = ScreenKit::KitButton("ButtonPlay", c, {{0.5f, 0}, {300, 80}, {0, 124}}, Colors::Go(), "", 42, &playIcon);
+  engine::Button* play = ScreenKit::KitButton("ButtonPlay", c, {{0.5f, 0}, {300, 74}, {0, 118}}, Colors::Go(), "", 42, &playIcon);
   play->onClick.addMethod(&page, "ButtonPlayClick");
   page.textPlay = ScreenKit::Caption(*play);
-  engine::Button* home = ScreenKit::KitButton("ButtonGoHome", c, {{0, 0}, {200, 64}, {20, 36}}, Colors::Side(), "", 26, &homeIcon);
+  engine::Button* home = ScreenKit::KitButton("ButtonGoHome", c, {{0, 0}, {200, 62}, {20, 34}}, Colors::Side(), "", 26, &homeIcon);
   home->onClick.addMethod(&page, "ButtonGoHomeClick");
   page.textGoHome = ScreenKit::Caption(*home);
-  engine::Button* shop = ScreenKit::KitButton("ButtonShop", c, {{1, 0}, {200, 64}, {-20, 36}}, Colors::Video(), "", 26, &shopIcon);
+  engine::Button* shop = ScreenKit::KitButton("ButtonShop", c, {{1, 0}, {200, 62}, {-20, 34}}, Colors::Video(), "", 26, &shopIcon);
   shop->onClick.addMethod(&page, "ButtonShopClick");
   page.textShop = ScreenKit::Caption(*shop);
   // The keyboard walks play, home, the shop and the double coins.
