@@ -58,6 +58,7 @@ const char* AppUsage() {
          "  --quiet              no log on stderr\n"
          "  --verbose            also the developer's lines (parts not built yet, stand-ins)\n"
          "  --frame-report       print the boot figures (and in a window the frame times) at the end\n"
+         "  --frame-trace FILE   in a window: write each frame's parts (update, draw, present) to FILE\n"
          "  --help               this text\n";
 }
 
@@ -90,6 +91,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       o.seedGiven = o.seedGiven || a == "--seed";
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) break;
+    } else if (a == "--frame-trace") {
+      if (!value(o.frameTrace)) break;
     } else if (a == "--input") {
       if (!value(o.input)) break;
     } else if (a == "--data-dir") {

@@ -11,6 +11,7 @@ struct AppOptions {
   bool quiet = false;
   bool verbose = false;  // debug lines too
   bool frameReport = false;  // print boot (and windowed: frame) figures at the end
+  std::string frameTrace;    // windowed: write each frame's parts to this file at the end
   float seconds = -1;     // run length (game time headless, real time in a window); negative: the default
   int frames = -1;        // alternative to seconds; with --screenshot, the frame to capture
   std::uint64_t seed = 0;

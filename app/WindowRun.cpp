@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/ScriptedInput.h"
 #include "app/FrameReport.h"
+#include "app/FrameTrace.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -56,7 +57,7 @@ void CloseGameWindow(std::unique_ptr<engine::Window>& window) {
   window.reset();
 }
 
-int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* report) {
+int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* report, FrameTrace* trace) {
   using Clock = std::chrono::steady_clock;
   engine::FramePacer pacer;
   const auto begin = Clock::now();
@@ -67,12 +68,16 @@ int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* re
   while (!window.closeRequested() && !engine::Application::quitRequested() && !engine::Input::quitRequested()) {
     const auto frameBegin = Clock::now();
     if (frameBegin >= end) break;
+    if (trace) trace->FrameBegin();
     window.pumpEvents();
+    if (trace) trace->EventsDone();
     float dt = std::min(kMaxFrameTime, std::chrono::duration<float>(frameBegin - last).count());
     last = frameBegin;
     engine::Loop::runFrame(dt);
+    if (trace) trace->UpdateDone();
     window.present();
     if (report) report->Frame(frameBegin, Clock::now(), menuShown());
+    if (trace) trace->Shown(engine::Loop::stepsLastFrame(), Modules::statusGame == StatusGame::play);
     pacer.setTargetFps(engine::Application::targetFrameRate());
     pacer.wait();
   }

@@ -4,6 +4,7 @@
 
 struct AppOptions;
 class FrameReport;
+class FrameTrace;
 namespace engine {
 class Window;
 }
@@ -13,8 +14,8 @@ class Window;
 // there is no display. Null (with a log line) when there is no window.
 std::unique_ptr<engine::Window> OpenGameWindow(bool forScreenshot);
 // Plays in the window until it is closed, or for --seconds when given.
-// `report`, when given, takes each frame's times.
-int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* report);
+// `report`, when given, takes each frame's times; `trace` their parts.
+int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* report, FrameTrace* trace = nullptr);
 // Renders frame N (default 30) to a PNG and returns the exit code.
 int RunScreenshot(engine::Window& window, const AppOptions& options);
 // Lets the window go before the process's statics it draws from.

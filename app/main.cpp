@@ -10,6 +10,7 @@
 #include "app/AutoPlayer.h"
 #include "app/DemoItem.h"
 #include "app/FrameReport.h"
+#include "app/FrameTrace.h"
 #include "app/HeadlessDemo.h"
 #include "app/HeadlessRun.h"
 #include "app/HostPreview.h"
@@ -179,7 +180,14 @@ int main(int argc, char** argv) {
   if (window && !opt.screenshot.empty()) {
     code = RunScreenshot(*window, opt);
   } else if (window) {
-    code = RunWindow(*window, opt, opt.frameReport ? &frameReport : nullptr);
+    FrameTrace trace;
+    if (!opt.frameTrace.empty()) trace.Install();
+    code = RunWindow(*window, opt, opt.frameReport ? &frameReport : nullptr,
+                     opt.frameTrace.empty() ? nullptr : &trace);
+    if (!opt.frameTrace.empty()) {
+      trace.Uninstall();
+      if (!trace.Write(opt.frameTrace)) engine::log("could not write the frame trace to " + opt.frameTrace);
+    }
     if (opt.frameReport) std::printf("%s", frameReport.Text().c_str());
   } else {
     int frames = opt.frames >= 0 ? opt.frames : static_cast<int>((opt.seconds >= 0 ? opt.seconds : 30.f) * 60.f + 0.5f);

@@ -7,13 +7,13 @@ cores=${TRAMBLE_BENCH_CORES:-0,1}
 build_release() { # targets...
   "$root/scripts/install-deps" >&2
   cmake --preset release -S "$root" -B "$build" >/dev/null
-  cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target "$@" >&2
+  cmake --build "$build" -j "${TRAMBLE_BENCH_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target "$@" >&2
 }
 
 # Runs a command on the two cores with a display of its own.
 on_two_cores_windowed() {
   LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy \
-    taskset -c "$cores" xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    taskset -c "$cores" xvfb-run -a -s "-screen 0 ${TRAMBLE_BENCH_SCREEN:-1280x1024}x24" "$@"
 }
 
 fresh_data_dir() { # a save store that has played the tutorial already

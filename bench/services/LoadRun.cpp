@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -17,20 +16,34 @@ const char *countries[] = {"FR", "DE", "US", "RU", "CN", "JP", "ES", "IT", "TR",
 struct Worker {
     std::vector<double> latencies;
     std::uint64_t failures = 0;
+    std::uint64_t sent = 0;
+    PostLedger ledger;
 };
 
-bool Send(httplib::Client &client, std::mt19937 &random, const LoadOptions &options)
+struct Post {
+    std::string player;
+    std::int64_t score = 0;
+    std::int64_t win = 0;
+};
+
+// One request of the mix; a post is entered in the ledger only once the
+// service has said it is done.
+bool Send(httplib::Client &client, std::mt19937 &random, const LoadOptions &options, PostLedger &ledger)
 {
     int pick = static_cast<int>(random() % 100);
     const char *country = countries[random() % std::size(countries)];
     httplib::Params form;
     const char *path;
-    if (pick < options.postPercent) {
+    Post post;
+    bool posting = pick < options.postPercent;
+    if (posting) {
         path = "/score/post";
-        form = {{"table", "useTramble"}, {"idUser", "load-" + std::to_string(random() % options.players)},
+        post = {"load-" + std::to_string(random() % options.players), static_cast<std::int64_t>(random() % 100000),
+                static_cast<std::int64_t>(random() % 2)};
+        form = {{"table", "useTramble"}, {"idUser", post.player},
                 {"name", "Runner" + std::to_string(random() % 1000)}, {"avatar", "Null"},
-                {"score", std::to_string(random() % 100000)}, {"country", country},
-                {"win", std::to_string(random() % 2)}, {"lose", "0"}, {"fail", "0"}};
+                {"score", std::to_string(post.score)}, {"country", country},
+                {"win", std::to_string(post.win)}, {"lose", "0"}, {"fail", "0"}};
     } else if (pick < options.postPercent + (100 - options.postPercent) / 2) {
         path = "/score/country";
         form = {{"table", "useTramble"}, {"limit", "30"}, {"country", country}};
@@ -45,13 +58,18 @@ bool Send(httplib::Client &client, std::mt19937 &random, const LoadOptions &opti
     auto reply = client.Post(path, form);
     if (!reply || reply->status != 200)
         return false;
-    return pick >= options.postPercent || reply->body == "Done";
+    if (!posting)
+        return true;
+    if (reply->body != "Done")
+        return false;
+    ledger.Acknowledged(post.player, post.score, post.win);
+    return true;
 }
 
-void Work(const LoadOptions &options, Clock::time_point begin, Clock::time_point end, unsigned seed,
+void Work(const LoadOptions &options, int port, Clock::time_point measured, Clock::time_point end, unsigned seed,
           Worker &worker)
 {
-    httplib::Client client(options.host, options.port);
+    httplib::Client client(options.host, port);
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
     client.set_read_timeout(10, 0);
@@ -59,7 +77,7 @@ void Work(const LoadOptions &options, Clock::time_point begin, Clock::time_point
     auto interval = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(options.rate > 0 ? options.connections / options.rate : 0));
     // Connections start spread over one interval rather than all at once.
-    auto due = begin + interval * (seed % 1000) / 1000;
+    auto due = Clock::now() + interval * (seed % 1000) / 1000;
     while (Clock::now() < end) {
         auto start = Clock::now();
         if (options.rate > 0) {
@@ -67,11 +85,18 @@ void Work(const LoadOptions &options, Clock::time_point begin, Clock::time_point
             start = due;
             due += interval;
         }
-        bool ok = Send(client, random, options);
-        worker.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        bool ok = Send(client, random, options, worker.ledger);
+        ++worker.sent;
         if (!ok)
             ++worker.failures;
+        if (start >= measured)
+            worker.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+}
+
+Clock::duration Seconds(double seconds)
+{
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 } // namespace
@@ -88,17 +113,19 @@ LoadResult LoadRun::Run(const LoadOptions &options)
 {
     std::vector<Worker> workers(static_cast<std::size_t>(options.connections));
     std::vector<std::thread> threads;
-    auto start = Clock::now();
-    auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+    auto measured = Clock::now() + Seconds(options.warmUpSeconds);
+    auto end = measured + Seconds(options.seconds);
     for (std::size_t i = 0; i < workers.size(); ++i)
-        threads.emplace_back(Work, std::cref(options), start, end, static_cast<unsigned>(i * 7919 + 1),
-                             std::ref(workers[i]));
+        threads.emplace_back(Work, std::cref(options), options.ports[i % options.ports.size()], measured, end,
+                             static_cast<unsigned>(i * 7919 + 1), std::ref(workers[i]));
     for (auto &thread : threads)
         thread.join();
     LoadResult result;
-    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    result.seconds = std::chrono::duration<double>(Clock::now() - measured).count();
     for (auto &worker : workers) {
         result.failures += worker.failures;
+        result.sent += worker.sent;
+        result.ledger.Merge(worker.ledger);
         result.latenciesMs.insert(result.latenciesMs.end(), worker.latencies.begin(), worker.latencies.end());
     }
     result.requests = result.latenciesMs.size();

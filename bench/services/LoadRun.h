@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PostLedger.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,9 +11,14 @@
 // connection kept open, every reply checked.
 struct LoadOptions {
     std::string host = "127.0.0.1";
-    int port = 8080;
+    // Connections are dealt round the ports in turn: several instances of the
+    // service on one database get an even share of the same load.
+    std::vector<int> ports{8080};
     int connections = 16;
     double seconds = 10;
+    // Sent before the measured time (tables filled, connections warm); its
+    // posts are acknowledged and checked like the others but not timed.
+    double warmUpSeconds = 0;
     int players = 20000;
     int postPercent = 40; // the rest: country lists, rankings, offers
     // 0: every connection sends its next request as soon as the last is
@@ -22,10 +29,12 @@ struct LoadOptions {
 };
 
 struct LoadResult {
-    std::uint64_t requests = 0;
-    std::uint64_t failures = 0;
+    std::uint64_t requests = 0; // in the measured time
+    std::uint64_t failures = 0; // warm-up included: no reply, an error status, or a post not done
     double seconds = 0;
     std::vector<double> latenciesMs; // sorted
+    std::uint64_t sent = 0; // every request, warm-up included
+    PostLedger ledger;
 
     double Percentile(double p) const;
 };

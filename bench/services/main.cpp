@@ -3,11 +3,32 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <sstream>
 #include <string>
 
-// tramble-services-load --port N [--host H] [--connections C] [--seconds S]
+namespace {
+
+std::vector<int> Ports(const std::string &list)
+{
+    std::vector<int> ports;
+    std::stringstream items(list);
+    for (std::string item; std::getline(items, item, ',');)
+        if (int port = std::atoi(item.c_str()); port > 0)
+            ports.push_back(port);
+    return ports;
+}
+
+void Line(const std::string &label, const char *name, double value, const char *unit, int decimals = 0)
+{
+    std::printf("%s_%s: %.*f %s\n", label.c_str(), name, decimals, value, unit);
+}
+
+} // namespace
+
+// tramble-services-load --port N[,N...] [--host H] [--connections C] [--seconds S] [--warm-up S]
 //                       [--players P] [--post-percent X] [--rate R] [--label NAME]
+// Prints `NAME_figure: value unit` lines; the ledger lines are what the
+// database must hold afterwards.
 int main(int argc, char **argv)
 {
     LoadOptions options;
@@ -18,11 +39,13 @@ int main(int argc, char **argv)
         if (name == "--host")
             options.host = value;
         else if (name == "--port")
-            options.port = std::atoi(value);
+            options.ports = Ports(value);
         else if (name == "--connections")
             options.connections = std::max(1, std::atoi(value));
         else if (name == "--seconds")
             options.seconds = std::atof(value);
+        else if (name == "--warm-up")
+            options.warmUpSeconds = std::max(0.0, std::atof(value));
         else if (name == "--players")
             options.players = std::max(1, std::atoi(value));
         else if (name == "--post-percent")
@@ -36,13 +59,21 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    if (options.ports.empty()) {
+        std::fprintf(stderr, "no port to load: --port N[,N...]\n");
+        return 2;
+    }
     LoadResult result = LoadRun::Run(options);
     double rate = result.seconds > 0 ? static_cast<double>(result.requests) / result.seconds : 0;
-    std::printf("%-22s %8.0f req/s  p50 %6.2f ms  p99 %6.2f ms  max %7.2f ms  requests %llu  failures %llu "
-                "(%d connections, %d%% posts, %.0f s)\n",
-                label.c_str(), rate, result.Percentile(50), result.Percentile(99),
-                result.latenciesMs.empty() ? 0.0 : result.latenciesMs.back(),
-                static_cast<unsigned long long>(result.requests), static_cast<unsigned long long>(result.failures),
-                options.connections, options.postPercent, options.seconds);
+    Line(label, "req_per_s", rate, "req/s");
+    Line(label, "p50", result.Percentile(50), "ms", 2);
+    Line(label, "p99", result.Percentile(99), "ms", 2);
+    Line(label, "max", result.latenciesMs.empty() ? 0.0 : result.latenciesMs.back(), "ms", 2);
+    Line(label, "failures", static_cast<double>(result.failures), "requests");
+    Line(label, "sent", static_cast<double>(result.sent), "requests");
+    Line(label, "posts_acknowledged", static_cast<double>(result.ledger.posts()), "posts");
+    Line(label, "players_acknowledged", static_cast<double>(result.ledger.players()), "players");
+    Line(label, "wins_acknowledged", static_cast<double>(result.ledger.winsSum()), "wins");
+    Line(label, "best_sum_acknowledged", static_cast<double>(result.ledger.bestSum()), "points");
     return result.failures == 0 && result.requests > 0 ? 0 : 1;
 }

@@ -25,6 +25,17 @@ void ADEvent::created() {
   });
 }
 
+void ADEvent::frame() {
+  AdAndroidMessage* receiver = AdAndroidMessage::Instance();
+  if (!receiver) return;
+  // The mail's prefix may follow the language shown.
+  const bool chinese = AdShow::ChineseShown();
+  if (receiver->DescriptionsHeard() == seen_ && chinese == seenChinese_) return;
+  seen_ = receiver->DescriptionsHeard();
+  seenChinese_ = chinese;
+  Apply(receiver->Description());
+}
+
 std::string ADEvent::MailPrefix() const { return "客服邮箱:"; }
 
 void ADEvent::Apply(const ChannelObj& channel) {

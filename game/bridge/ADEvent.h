@@ -28,6 +28,13 @@ class ADEvent : public engine::Component {
 
  protected:
   void created() override;
+  // Follows every description the host sends later, whoever asked for it,
+  // and the language shown.
+  void frame() override;
   // "客服邮箱:" for this row; language-dependent in AdShowView.
   virtual std::string MailPrefix() const;
+
+ private:
+  int seen_ = -1;
+  bool seenChinese_ = false;
 };

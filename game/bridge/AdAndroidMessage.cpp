@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/bridge/AD.h"
+#include "game/bridge/AdShowNotBtnView.h"
 #include "game/bridge/AdvertisingSystem.h"
 #include "game/bridge/ChannelDescription.h"
 
@@ -17,7 +18,11 @@ AdAndroidMessage* AdAndroidMessage::Instance() { return instanceSlot().get(); }
 
 engine::GameObject* AdAndroidMessage::Create() {
   engine::GameObject* object = engine::GameObject::create(objectName);
-  object->addComponent<AdAndroidMessage>();
+  auto* receiver = object->addComponent<AdAndroidMessage>();
+  // A duplicate is on its way out; the first keeps its own icon place.
+  if (Instance() != receiver) return object;
+  AdShowNotBtnView::BuildPlace(*object);
+  object->addComponent<AdShowNotBtnView>();
   return object;
 }
 
@@ -111,6 +116,7 @@ void AdAndroidMessage::callChannel(const std::string& info) {
       ysclBtn = read.ysclBtn;
       showMail = read.showMail;
       showAdIcon = read.showAdIcon;
+      ++descriptionsHeard_;
     }
   } else {
     engine::log("使用默认参数");

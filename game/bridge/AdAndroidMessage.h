@@ -48,6 +48,8 @@ class AdAndroidMessage : public engine::Component {
   // Forgets the pending video (its request could not go out).
   void DropVideo();
   ChannelObj Description() const;
+  // Counts the descriptions taken in, so screens notice a new one.
+  int DescriptionsHeard() const { return descriptionsHeard_; }
 
   const engine::MethodTable* methods() const override;
 
@@ -60,4 +62,5 @@ class AdAndroidMessage : public engine::Component {
   bool ScreenGone() const;
 
   bool hasScreen_ = false;
+  int descriptionsHeard_ = 0;
 };

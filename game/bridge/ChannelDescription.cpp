@@ -84,7 +84,16 @@ bool ChannelDescription::Parse(const std::string& json, ChannelObj& into) {
   return true;
 }
 
+// One pass can join the pieces around a tag into a new one ("<<b>b>"
+// leaves "<b>"), so passes go on until one takes nothing out; each pass
+// that does is shorter, so this ends.
 std::string ChannelDescription::PlainText(std::string_view text) {
+  std::string out = OnePass(text);
+  for (std::string next = OnePass(out); next.size() != out.size(); next = OnePass(out)) out = std::move(next);
+  return out;
+}
+
+std::string ChannelDescription::OnePass(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {

@@ -21,4 +21,7 @@ class ChannelDescription {
   // "<color=red>", ...) is taken out, so it can neither restyle the screen
   // nor hide words.
   static std::string PlainText(std::string_view text);
+
+ private:
+  static std::string OnePass(std::string_view text);
 };

@@ -39,7 +39,10 @@ void CooldownKey::RewardKeysSkis() {
   }
 }
 
-bool CooldownKey::Open() const { return gameObject().activeInHierarchy() && (!messageBox || messageBox->activeInHierarchy()); }
+// Closing counts as closed: the box stays on screen while it animates away.
+bool CooldownKey::Open() const {
+  return showing_ && gameObject().activeInHierarchy() && (!messageBox || messageBox->activeInHierarchy());
+}
 
 void CooldownKey::SayTitles() {
   const int i = Modules::indexLanguage;
@@ -49,6 +52,7 @@ void CooldownKey::SayTitles() {
 }
 
 void CooldownKey::ShowMessageBox() {
+  showing_ = true;
   SayTitles();
   const bool ready = runProgress && runProgress->fillAmount() >= 1;
   if (textStatus) textStatus->text = (ready ? AllLanguages::menuClickView : AllLanguages::menuPleaseWait)[Modules::indexLanguage];
@@ -108,6 +112,7 @@ void CooldownKey::CallReward(bool watched) {
 }
 
 void CooldownKey::ButtonCloseClick() {
+  showing_ = false;
   BridgeHooks::adHome();
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   cancelCall("UpdateTime");

@@ -38,4 +38,7 @@ class CooldownKey : public engine::Component {
   virtual bool RequestVideo(const std::function<void(bool)>& done);
   void CallReward(bool watched);
   bool Open() const;
+
+ private:
+  bool showing_ = false;
 };

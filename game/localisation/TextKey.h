@@ -159,7 +159,30 @@
   /* The pause dialog's title and resume button, the exit confirmation. */ \
   X(playPaused) \
   X(playResume) \
-  X(menuExitNote)
+  X(menuExitNote) \
+  /* The online dialog, its race tab and the race's dialogs. */ \
+  X(netTabRanking) \
+  X(netTabRace) \
+  X(netYourName) \
+  X(netRoomName) \
+  X(netCreateRoom) \
+  X(netJoinRandom) \
+  X(netOpenRooms) \
+  X(netNoRooms) \
+  X(netCannotConnect) \
+  X(netCannotLoad) \
+  X(netNameNeeded) \
+  X(netRoomTitle) \
+  X(netWaitOpponent) \
+  X(netStart) \
+  X(netKick) \
+  X(netLeave) \
+  X(netFindTitle) \
+  X(netNoOpenRoom) \
+  X(netConnectionLost) \
+  X(netRaceResult) \
+  X(netStartsIn) \
+  X(netOpponentLeft)
 
 enum class TextKey : int {
 #define TRAMBLE_TEXT_KEY_ENUM(name) name,

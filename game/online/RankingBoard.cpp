@@ -33,6 +33,7 @@ void RankingBoard::PostScoreWorld() {
 }
 
 engine::Routine RankingBoard::Load() {
+  failed = Modules::linkGetDataMultiplayer.empty();
   co_await RecordPost::Send(statusPost);
   if (!Modules::linkGetDataMultiplayer.empty()) {
     engine::platform::WebForm form;
@@ -40,7 +41,8 @@ engine::Routine RankingBoard::Load() {
     engine::platform::WebRequest request =
         engine::platform::Platform::current().web().post(Modules::linkGetDataMultiplayer, form);
     co_await ServiceCall::Await(request);
-    const std::string reply = ServiceCall::Answered(request) ? request.text() : std::string();
+    failed = !ServiceCall::Answered(request);
+    const std::string reply = failed ? std::string() : request.text();
     request.release();
     std::vector<RankingRow> fresh = Rows(reply);
     // No rows leaves what was there and the loading text.
@@ -71,8 +73,8 @@ void RankingBoard::Keep(std::vector<RankingRow> fresh, std::vector<RankingRow>& 
   slots.clear();
   for (std::size_t i = 0; i < list.size(); ++i) slots.push_back(std::make_shared<std::optional<engine::Picture>>());
   ++revision;
-  // Pictures only while the results page is shown.
-  engine::GameObject* page = Modules::containAchievement.get();
+  // Pictures only while the screen that shows them is up.
+  engine::GameObject* page = pictureScreen ? pictureScreen.get() : Modules::containAchievement.get();
   if (!page || !page->activeInHierarchy()) return;
   for (std::size_t i = 0; i < list.size(); ++i) startRoutine(AvatarPicture::Load(list[i].picture, nullptr, slots[i]));
 }

@@ -35,6 +35,11 @@ class RankingBoard : public engine::Component {
   std::vector<PictureSlot> countryPictures;  // index-aligned with countryRows
   int revision = 0;                   // moves whenever a list is replaced
   ObjectRef loading;                  // hidden once rows arrive
+  // Pictures download only while this screen shows (empty: the results page).
+  ObjectRef pictureScreen;
+  // The last load of the best of all had no address or no answer (a reply
+  // of no rows is not a failure).
+  bool failed = false;
 
   // Starts a new load; a load still running is dropped.
   void PostScoreWorld();

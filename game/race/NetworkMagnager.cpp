@@ -9,6 +9,7 @@
 #include "game/hero/HeroController.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/ModulesSave.h"
+#include "game/race/MessageResultOnline.h"
 #include "game/race/RaceMilestones.h"
 #include "game/race/RoomNames.h"
 #include "game/race/SendViewEnemyNew.h"
@@ -68,8 +69,10 @@ bool NetworkMagnager::EnsureLink() {
   open_ = false;
   std::string refusal;
   if (Modules::linkRoom.empty() || !link_->Connect(Modules::linkRoom, refusal)) {
+    // The online dialog asks every few seconds: say it once, not every time.
+    if (statusText != "cannot connect")
+      engine::log("race: cannot reach the room service: ", Modules::linkRoom.empty() ? "no address is set" : refusal);
     statusText = "cannot connect";
-    engine::log("race: cannot reach the room service: ", Modules::linkRoom.empty() ? "no address is set" : refusal);
     return false;
   }
   statusText = "connecting";
@@ -87,18 +90,27 @@ void NetworkMagnager::Send(const std::string& message) {
 
 void NetworkMagnager::UpdateRooms() { Send(Op("list")); }
 
+// The service names the player by the last greeting: a name changed in the
+// dialog since the link opened goes with the next room request.
+void NetworkMagnager::Greet() {
+  if (open_) link_->SendText(Op("hello", {{"name", RoomNames::Clean(Modules::namePlayOnline)}}));
+}
+
 void NetworkMagnager::CreateRoom() {
   kicked = false;
+  Greet();
   Send(Op("create", {{"room", RoomNames::Clean(Modules::nameRoomOnline)}}));
 }
 
 void NetworkMagnager::ButtonJoinRandom() {
   kicked = false;
+  Greet();
   Send(Op("joinRandom"));
 }
 
 void NetworkMagnager::ButtonJoinSelect(const std::string& nameRoom) {
   kicked = false;
+  Greet();
   Send(Op("join", {{"room", RoomNames::Clean(nameRoom)}}));
 }
 
@@ -129,6 +141,7 @@ void NetworkMagnager::SyncAvatar() {
 }
 
 void NetworkMagnager::DisconectNetwork() {
+  cancelCall("RunCountTime");
   if (link_->Active()) link_->SendText(Op("leave"));
   link_->Close();
   open_ = false;
@@ -361,6 +374,7 @@ void NetworkMagnager::HideEffect() {
     if (engine::GameObject* heroObject = Modules::mainCharacter.get())
       if (auto* hero = heroObject->getComponent<HeroController>()) hero->SetStopGame();
   Modules::startViewOnline = false;
+  if (MessageResultOnline::ShowResult(mesWin, stringTitle, bonusCoins)) return;
   callLater("ButtonOkayClick", resultSeconds);
 }
 

@@ -40,6 +40,8 @@ class NetworkMagnager : public engine::Component {
   void SyncAvatar();
   void DisconectNetwork();
   void SendFrame(const std::vector<std::uint8_t>& jpeg);
+  // The result dialog's OKAY: banks the run once and returns to the menu.
+  void ButtonOkayClick();
 
   // Incoming (from the room service).
   void AskJoinRoom(const std::string& namePlayer);
@@ -78,7 +80,7 @@ class NetworkMagnager : public engine::Component {
   std::function<std::vector<std::uint8_t>()> captureFrame;
   // The player's own picture (PNG/JPEG bytes) sent by SyncAvatar; empty: none.
   std::vector<std::uint8_t> myAvatarImage;
-  // Seconds between the result and the return to the menu (the result dialog's OKAY).
+  // Seconds between the result and the return to the menu where no result dialog is built.
   float resultSeconds = 4;
 
  protected:
@@ -95,7 +97,7 @@ class NetworkMagnager : public engine::Component {
   void UpdateSendImage();
   void SendScore();
   void HideEffect();
-  void ButtonOkayClick();
+  void Greet();
   void EndRaceWithoutResult(const std::string& why);
   void ShowLiveCamera(bool on);
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -54,6 +57,59 @@ TEST_F(SqliteWriterTest, WritesFromManyThreadsAllLand)
     for (auto &thread : threads)
         thread.join();
     EXPECT_EQ(Rows(), 400);
+}
+
+// The writes queued behind a slow one share a commit; one bad write among them
+// must fail alone, and every good one must be committed when its caller
+// returns (seen from another connection).
+TEST_F(SqliteWriterTest, ABadWriteAmongQueuedOnesFailsAloneAndTheRestAreCommitted)
+{
+    std::promise<void> release;
+    std::thread blocker([&, gate = release.get_future().share()] {
+        try {
+            writer_->Run([gate](SqliteConnection &) { gate.wait(); });
+        } catch (const StoreError &) {
+            ADD_FAILURE() << "a write that does nothing failed";
+        }
+    });
+    constexpr int good = 12;
+    std::atomic<int> calling{0};
+    std::atomic<int> landed{0};
+    std::atomic<bool> badFailed{false};
+    std::vector<std::thread> writers;
+    for (int i = 0; i < good; ++i)
+        writers.emplace_back([&, i] {
+            ++calling;
+            try {
+                writer_->Run(
+                    [i](SqliteConnection &c) { c.Execute("INSERT INTO t VALUES (" + std::to_string(i) + ")"); });
+            } catch (const StoreError &) {
+                return;
+            }
+            SqliteConnection reader(folder_.File("w.db"));
+            SqliteQuery query(reader, "SELECT COUNT(*) FROM t WHERE v = " + std::to_string(i));
+            query.Step();
+            if (query.Integer(0) == 1)
+                ++landed;
+        });
+    writers.emplace_back([&] {
+        ++calling;
+        try {
+            writer_->Run([](SqliteConnection &c) { c.Execute("INSERT INTO missing VALUES (1)"); });
+        } catch (const StoreError &) {
+            badFailed = true;
+        }
+    });
+    while (calling < good + 1)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // let them queue behind the blocker
+    release.set_value();
+    blocker.join();
+    for (auto &thread : writers)
+        thread.join();
+    EXPECT_TRUE(badFailed);
+    EXPECT_EQ(landed, good);
+    EXPECT_EQ(Rows(), good);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ float LayoutJob::chooseSize() const {
     int high = std::max(low, static_cast<int>(std::floor(style_.maxSize)));
     if (!fits(static_cast<float>(low))) return static_cast<float>(low);
     while (low < high) {
-        const int middle = (low + high + 1) / 2;
+        const int middle = low + (high - low + 1) / 2;  // no overflow for a huge maxSize
         if (fits(static_cast<float>(middle))) low = middle;
         else high = middle - 1;
     }

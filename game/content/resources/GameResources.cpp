@@ -19,13 +19,25 @@ constexpr int kEffectPlayers = 8;
 namespace {
 using Bank = std::map<std::string, engine::AudioClipPtr>;
 
+// A game that quits while the bank still builds waits for the worker
+// before the tables it reads go away.
+struct PendingBank {
+  std::shared_future<Bank> future;
+  ~PendingBank() {
+    if (future.valid()) future.wait();
+  }
+};
+
 std::shared_future<Bank>& BankBuild() {
-  static std::shared_future<Bank> build;
-  return build;
+  static PendingBank build;
+  return build.future;
 }
 }  // namespace
 
 void PrepareGameSoundBank() {
+  // The sound tables are made before the pending build, so at exit they are
+  // destroyed after it has been waited for.
+  SoundBank::names();
   if (!BankBuild().valid()) BankBuild() = std::async(std::launch::async, &SoundBank::build).share();
 }
 

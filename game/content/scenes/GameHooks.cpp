@@ -3,9 +3,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/bridge/AdAndroidMessage.h"
 #include "game/bridge/AdShow.h"
 #include "game/bridge/AdvertisingSystem.h"
 #include "game/bridge/BridgeUpHooks.h"
+#include "game/bridge/ChannelDescription.h"
 #include "game/content/screens/RunItemPanels.h"
 #include "game/flow/ButtonItemBuy.h"
 #include "game/flow/MainScreenHooks.h"
@@ -25,6 +27,7 @@
 #include "game/online/RankingBoard.h"
 #include "game/progression/ScoreListHooks.h"
 #include "game/progression/BridgeHooks.h"
+#include "game/race/MessageNetwork.h"
 #include "game/race/NetworkMagnager.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/progression/ModulesSave.h"
@@ -90,6 +93,11 @@ void installRun() {
 void installOnline() {
   SaveDataLoader::countryCodeOf.fill(&GetCountryPlayer::ToCountryCode);
   MainScreenHooks::checkAvatarEnemy.fill([] {
+    // A race shows the opponent instead of the rivals, whether or not their lists came.
+    if (Modules::startViewOnline) {
+      if (engine::GameObject* view = Modules::panelViewEnemy.get()) view->setActive(true);
+      return;
+    }
     engine::GameObject* holder = Modules::listResources.get();
     if (auto* rivals = holder ? holder->getComponent<LoadListEnemy>() : nullptr) rivals->StartRivalPanel();
   });
@@ -138,6 +146,9 @@ void installRace() {
   RunUpHooks::cancelRoom.fill([] {
     if (NetworkMagnager* race = NetworkMagnager::Current()) race->CancelRoom();
   });
+  MainScreenHooks::openNetwork.fill([] {
+    if (MessageNetwork* dialog = MessageNetwork::Current()) dialog->StartShowMessage();
+  });
 }
 
 // The advertising moments and rewarded videos go to the host application;
@@ -173,6 +184,12 @@ void installBridge() {
 void installMainScreen() {
   MainScreenHooks::adPause.fill(&AdShow::AdPause);
   MainScreenHooks::adQuit.fill(&AdShow::AdQuit);
+  // The channel the receiver last heard of (it asks the host at start), so
+  // the back key's exit box never waits on a host that does not answer.
+  MainScreenHooks::channelName.fill([] {
+    const AdAndroidMessage* receiver = AdAndroidMessage::Instance();
+    return std::string(ChannelDescription::NameOf(receiver ? receiver->initChannel : Channel::Null));
+  });
   MainScreenHooks::testVideo.fill([](const std::string& parameter, const std::function<void(bool)>& done) {
     return BridgeHooks::testVideo(parameter, done);
   });

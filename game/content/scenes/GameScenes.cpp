@@ -19,6 +19,7 @@
 #include "game/content/screens/GameGuidePanel.h"
 #include "game/content/screens/OfferPanels.h"
 #include "game/content/screens/MenuDialogs.h"
+#include "game/content/screens/OnlineScreens.h"
 #include "game/content/screens/MenuScreen.h"
 #include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/ShopPage.h"
@@ -226,6 +227,8 @@ void buildScreens(SceneRefs& refs, GameObject& mainCamera) {
   Transform* curved = Modules::containMainGame->transform().find("CurvedWorld");
   BuildSettingsDialogs(d, *page, curved ? &curved->gameObject() : nullptr);
   BuildOfferDialogs(d, *page);
+  BuildOnlineDialogs(d, *page);
+  BuildRaceRunScreens();
   Modules::panelEffectAddPoint = BuildAddPointTemplate();
 }
 

@@ -174,10 +174,26 @@ void check(S& c) { c.Fill(S::Union(S::Capsule({-0.6f, 0}, {-0.18f, -0.45f}, 0.14
 
 void plus(S& c) { c.Fill(S::Union(S::Box({0, 0}, {0.62f, 0.17f}, 0.12f), S::Box({0, 0}, {0.17f, 0.62f}, 0.12f)), kWhite); }
 
+// The privacy page: a shield with a tick.
+void shield(S& c) {
+  c.FillGradient(S::Union(S::Box({0, 0.3f}, {0.62f, 0.42f}, 0.1f),
+                          S::Polygon({{-0.62f, 0.1f}, {0.62f, 0.1f}, {0, -0.82f}})),
+                 kGreen, Color::rgb255(30, 140, 70));
+  c.Fill(S::Union(S::Capsule({-0.3f, 0.12f}, {-0.06f, -0.14f}, 0.09f), S::Capsule({-0.06f, -0.14f}, {0.34f, 0.4f}, 0.09f)), kWhite);
+}
+
+// More games: four tiles.
+void games(S& c) {
+  const Color tiles[] = {kRed, kGold, kKeyBlue, kPurple};
+  const glm::vec2 at[] = {{-0.36f, 0.36f}, {0.36f, 0.36f}, {-0.36f, -0.36f}, {0.36f, -0.36f}};
+  for (int i = 0; i < 4; ++i) c.Fill(S::Box(at[i], {0.28f, 0.28f}, 0.1f), tiles[i]);
+}
+
 using Painter = void (*)(S&);
 constexpr std::array<Painter, static_cast<size_t>(Icon::Count)> kPainters{
     key, coin, hoverboard, headStart, scoreBooster, mysteryBox, magnet, sneakers, jetpack, hoverbike,
-    pause, play, home, shop, settings, trophy, sound, music, missions, challenge, hero, online, closeIcon, check, plus};
+    pause, play, home, shop, settings, trophy, sound, music, missions, challenge, hero, online, closeIcon, check, plus,
+    shield, games};
 
 // --- Flags: 3:2 banners with rounded corners and a thin dark edge --------
 

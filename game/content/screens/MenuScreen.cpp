@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/bridge/ADEvent.h"
 #include "game/content/screens/IconSprites.h"
 #include "game/content/screens/PulseScale.h"
 #include "game/content/screens/RiseAndFade.h"
@@ -63,6 +64,23 @@ engine::Text* sideButton(const char* name, Transform* parent, glm::vec2 anchor, 
   return caption;
 }
 
+// The store's extras on the home screen (privacy policy, more games, the
+// service mail), each only where the store channel shows it.
+void storeRow(Transform* menu) {
+  GameObject* row = ScreenKit::Full("StoreRow", menu);
+  auto* store = row->addComponent<ADEvent>();
+  Transform* r = &row->transform();
+  engine::Button* policy = ScreenKit::IconButton("ButtonPrivacyPolicy", r, {{0, 1}, {56, 56}, {34, -442}}, Colors::Side(), Icon::Shield);
+  policy->onClick.addMethod(store, "ButtonYsclClick");
+  store->btnYscl = &policy->gameObject();
+  engine::Button* more = ScreenKit::IconButton("ButtonMoreGames", r, {{1, 1}, {56, 56}, {-34, -442}}, Colors::Side(), Icon::Games);
+  more->onClick.addMethod(store, "ButtonMoreClick");
+  store->btnMore = &more->gameObject();
+  engine::Text* mail = ScreenKit::Label("textMail", r, {{0.5f, 0}, {440, 22}, {0, 118}}, 15, kWhite);
+  ScreenKit::Outline(*mail, 1.5f);
+  store->textMail = mail;
+}
+
 engine::Text* bigButton(const char* name, Transform* parent, const Place& at, Color base, Icon icon, PageMainGame& page,
                         const char* handler) {
   engine::Button* b = ScreenKit::KitButton(name, parent, at, base, "", 30, &icon);
@@ -112,6 +130,8 @@ void BuildMenuOverlay(GameObject& menu, PageMainGame& page) {
   engine::Text* tapText = ScreenKit::Title("textTapToPlay", m, {{0.5f, 0}, {440, 64}, {0, 150}}, 44, kWhite);
   tapText->gameObject().addComponent<PulseScale>();
   page.textTapToPlay = tapText;
+
+  storeRow(m);
 
   page.textButHero = bigButton("ButtonHero", m, {{0, 0}, {206, 76}, {18, 36}}, Colors::Go(), Icon::Hero, page, "ButtonHeroClick");
   page.textButShop = bigButton("ButtonShop", m, {{1, 0}, {206, 76}, {-18, 36}}, Colors::Video(), Icon::Shop, page, "ButtonShopClick");

@@ -95,7 +95,11 @@ void BuildOfferDialogs(Transform* dialogs, PageMainGame& page) {
   page.getKeysBox = offer<CooldownKey>(dialogs, "getKeysBox", Icon::Key, page);
   page.getKeysBox->getComponent<CooldownKey>()->textNumMenu = page.textTotalKeys;
   page.getSkisBox = offer<CooldownSkis>(dialogs, "getSkisBox", Icon::Hoverboard, page);
-  page.getSkisBox->getComponent<CooldownKey>()->textNumMenu = page.textTotalSkis;
+  auto* skis = page.getSkisBox->getComponent<CooldownKey>();
+  skis->textNumMenu = page.textTotalSkis;
+  // The hoverboard offer has no wait of its own (its bar never moves while
+  // open): a full bar, so it reads "click to view" rather than an endless "please wait".
+  skis->runProgress->setFillAmount(1);
   small<MessageRate>(dialogs, "MessageRate", "ButtonRateClick");
   small<MessageShareFB>(dialogs, "MessageShareFB", "ButtonShareClick");
   small<MessageInviteFB>(dialogs, "MessageInviteFB", "ButtonInviteClick");

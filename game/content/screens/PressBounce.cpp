@@ -9,11 +9,17 @@
 void PressBounce::frame() {
   auto* control = gameObject().getComponent<engine::Selectable>();
   const float target = control && control->isPressed() ? pressedScale : 1.f;
-  const float dt = std::min(engine::Time::unscaledDeltaTime(), 1.f / 20);
   // A stiff, lightly damped spring: quick to sink, a little bounce on release.
-  constexpr float kStiffness = 900, kDamping = 22;
-  velocity_ += ((target - scale_) * kStiffness - velocity_ * kDamping) * dt;
-  scale_ += velocity_ * dt;
+  // Stepped at most 1/120 s at a time: in one step of a slow frame (from
+  // about 1/25 s) this spring gains energy and the button swells off the screen.
+  constexpr float kStiffness = 900, kDamping = 22, kMaxStep = 1.f / 120;
+  float left = std::min(engine::Time::unscaledDeltaTime(), 1.f / 20);
+  while (left > 0) {
+    const float dt = std::min(left, kMaxStep);
+    velocity_ += ((target - scale_) * kStiffness - velocity_ * kDamping) * dt;
+    scale_ += velocity_ * dt;
+    left -= dt;
+  }
   transform().setLocalScale({scale_, scale_, 1});
 }
 

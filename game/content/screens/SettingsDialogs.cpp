@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/bridge/AdShowView.h"
 #include "game/content/screens/DialogFrame.h"
 #include "game/content/screens/IconSprites.h"
 #include "game/content/screens/KeyboardFocus.h"
@@ -77,6 +78,27 @@ engine::Slider* slider(const Row& r, MessageSetting& setting) {
   s->handleRect = handle->getComponent<engine::RectTransform>();
   s->onValueChanged.addMethod(&setting, "SliderSensitivity");
   return s;
+}
+
+// The store's extras under the panel (privacy policy, more games, the
+// service mail), each only where the store channel shows it.
+void storeRow(Transform* panel, MessageSetting& setting, KeyboardFocus& keys) {
+  GameObject* row = ScreenKit::Box("StoreRow", panel, {{0.5f, 0}, {kPanelW, 70}, {0, -76}});
+  auto* view = row->addComponent<AdShowView>();
+  Icon shield = Icon::Shield;
+  engine::Button* policy =
+      ScreenKit::KitButton("ButtonPrivacyPolicy", &row->transform(), {{0.5f, 1}, {200, 40}, {-26, -2}}, Colors::Side(), "", 18, &shield);
+  policy->onClick.addMethod(view, "ButtonYsclClick");
+  setting.textButtonPrivacyPolicy = ScreenKit::Caption(*policy);
+  view->btnYscl = &policy->gameObject();
+  engine::Button* more = ScreenKit::IconButton("ButtonMoreGames", &row->transform(), {{0.5f, 1}, {40, 40}, {104, -2}}, Colors::Side(), Icon::Games);
+  more->onClick.addMethod(view, "ButtonMoreClick");
+  view->btnMore = &more->gameObject();
+  engine::Text* mail = ScreenKit::Label("textMail", &row->transform(), {{0.5f, 0}, {kPanelW, 24}, {0, 2}}, 16, kWhite);
+  ScreenKit::Outline(*mail, 1.5f);
+  view->textMail = mail;
+  keys.controls.emplace_back(policy);
+  keys.controls.emplace_back(more);
 }
 
 GameObject* buildLanguageList(Transform* dialogs, GameObject& settings, PageMainGame& page) {
@@ -153,6 +175,7 @@ void BuildSettingsDialogs(Transform* dialogs, PageMainGame& page, GameObject* cu
   quit->onClick.addMethod(s, "ButtonQuitGame");
   s->textButtonQuitGame = ScreenKit::Caption(*quit);
   keys.controls.emplace_back(quit);
+  storeRow(f.panel, *s, keys);
   keys.controls.emplace_back(f.close);
   page.mesSetting = f.root;
 

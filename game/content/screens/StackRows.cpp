@@ -14,4 +14,6 @@ void StackRows::lateFrame() {
     }
     y += rowHeight + spacing;
   }
+  if (fitHeight)
+    if (auto* own = gameObject().getComponent<engine::RectTransform>()) own->sizeDelta.y = y;
 }

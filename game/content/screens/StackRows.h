@@ -7,6 +7,8 @@ class StackRows : public engine::Component {
  public:
   float rowHeight = 48;
   float spacing = 6;
+  // Grows the object's own height to hold its rows (a scroll list's content).
+  bool fitHeight = false;
 
  protected:
   void lateFrame() override;

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChannelMail, IsShownWithoutItsMarkup) {
   EXPECT_EQ(ChannelDescription::PlainText("<color=red>help</color>@<b>tramble</b>.cn"), "help@tramble.cn");
   EXPECT_EQ(ChannelDescription::PlainText("a < b > c <3"), "a < b > c <3") << "no tag, nothing taken";
+  EXPECT_EQ(ChannelDescription::PlainText("<<b>b>big<</b>/b>"), "big") << "a tag joined from the pieces around another";
 }
 
 TEST_F(BridgeFixture, TheHostsDescriptionReachesTheWaitingCallerOnce) {

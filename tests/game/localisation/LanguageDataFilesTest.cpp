@@ -76,9 +76,10 @@ const std::vector<Kept> keptFromEnglish{
     {2, TextKey::menuMissions, 0},       {2, TextKey::shopJetpack, 0},   {2, TextKey::otherNameItemBonus, 2},
     {3, TextKey::menuChallenge, 0},      {3, TextKey::menuShop, 0},      {3, TextKey::menuOnline, 0},
     {3, TextKey::playBonus, 0},          {3, TextKey::shopUpgrades, 0},  {3, TextKey::shopJetpack, 0},
-    {3, TextKey::shopHoverbike, 0},      {3, TextKey::otherNameItemBonus, 2},
+    {3, TextKey::shopHoverbike, 0},      {3, TextKey::otherNameItemBonus, 2}, {3, TextKey::netStart, 0},
     {4, TextKey::shopJetpack, 0},        {4, TextKey::otherNameItemBonus, 2},
     {5, TextKey::menuOnline, 0},         {5, TextKey::shopJetpack, 0},   {5, TextKey::otherNameItemBonus, 2},
+    {5, TextKey::netTabRanking, 0},
 };
 
 TEST(LanguageDataFilesTest, EveryTextIsTranslatedButTheWordsALanguageKeeps) {

@@ -150,7 +150,7 @@ TEST_P(RefusedVideo, LeavesTheCoinsAndShowsTheToast) {
   const engine::Color now = ButtonColor();
   Wait(0.5f);
   EXPECT_EQ(ButtonColor() != now, GetParam().keepsBlinking);
-  if (!GetParam().keepsBlinking) EXPECT_EQ(ButtonColor(), page->colorBlinkCoinA) << "at rest";
+  if (!GetParam().keepsBlinking) { EXPECT_EQ(ButtonColor(), page->colorBlinkCoinA) << "at rest"; }
   page->DoubleCoins();
   EXPECT_EQ(toasts.size(), 2u) << "every press is answered";
 }

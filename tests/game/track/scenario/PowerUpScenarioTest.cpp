@@ -66,7 +66,7 @@ TEST_P(PowerUpScenario, RunningIntoThePickUpShowsItsEffect) {
   ASSERT_TRUE(RunUntil([&] { return PowerUpTally::Of(c.kind) > 0; }, 60 * 10)) << "he reaches the " << c.item;
   engine::Loop::runFrame(1.f / 60);
   EXPECT_TRUE(c.on());
-  if (c.model) EXPECT_NE(Carried(c.model), nullptr) << c.model;
+  if (c.model) { EXPECT_NE(Carried(c.model), nullptr) << c.model; }
   EXPECT_EQ(PanelShowUseItem::Find(c.kind) != nullptr, c.panel);
   if (c.panel) {
     engine::GameObject* panel = &PanelShowUseItem::Find(c.kind)->gameObject();
