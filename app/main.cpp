@@ -35,6 +35,7 @@
 #include "engine/render/Window.h"
 #include "game/progression/SaveSettings.h"
 #include "game/content/GameSettings.h"
+#include "game/localisation/AllLanguages.h"
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameScenes.h"
 #include "game/content/scenes/SceneRefs.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tramble: %s\n", saveErr.c_str());
     return 2;
   }
+  // Before anything can show a text, and after the settings that may name the folder.
+  AllLanguages::Load();
   const auto dataFolder = engine::platform::DataFolder::current();
   auto lock = engine::platform::DataFolderLock::acquire(dataFolder);
   if (lock.heldElsewhere()) {

@@ -1,7 +1,7 @@
 # What `cmake --install` puts under the prefix. The game and the services look
 # for their data relative to their own binary (bin/../share/...), so this
 # layout is fixed rather than taken from GNUInstallDirs.
-#   bin/tramble, share/tramble/track/...          component "game"
+#   bin/tramble, share/tramble/track/..., share/tramble/languages/*.json   component "game"
 #   bin/tramble-services, share/tramble-services/ component "services"
 
 include(${CMAKE_CURRENT_LIST_DIR}/Desktop.cmake)
@@ -13,6 +13,8 @@ set(TRAMBLE_GAME_BIN_DIR bin CACHE STRING "Folder of the game's binary under the
 if(TARGET tramble)
   install(TARGETS tramble RUNTIME DESTINATION ${TRAMBLE_GAME_BIN_DIR} COMPONENT game)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/game/content/track/ DESTINATION share/tramble/track COMPONENT game
+          FILES_MATCHING PATTERN "*.json")
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/game/localisation/data/ DESTINATION share/tramble/languages COMPONENT game
           FILES_MATCHING PATTERN "*.json")
   install(FILES ${TRAMBLE_DESKTOP_DIR}/${TRAMBLE_APP_ID}.desktop DESTINATION share/applications COMPONENT game)
   install(FILES ${TRAMBLE_DESKTOP_DIR}/${TRAMBLE_APP_ID}.metainfo.xml DESTINATION share/metainfo COMPONENT game)

@@ -48,6 +48,8 @@ void DefineGameSettings() {
   engine::Settings::defineFloat("maxTime", Modules::maxTime, 1, 120, "time-out of a web request, seconds");
   engine::Settings::defineString("trackData", "",
                                  "folder of the level data (empty: the installed share/tramble/track beside the game)");
+  engine::Settings::defineString("languageData", "",
+                                 "folder of the language files en.json ... vi.json (empty: the installed share/tramble/languages)");
   // Its true range comes with the level data (CheckGameSettingsAgainstContent).
   engine::Settings::defineInt("trackTheme", -1, -1, 1000, "start every run in this theme (-1: where the last run ended)");
   engine::Settings::defineString("demoItem", "", "hand the hero this pick-up (jetpack, balloon, roadBonus, ...) once the run is on");

@@ -14,4 +14,6 @@ const LanguageTable& Table() {
 
 }  // namespace
 
+void AllLanguages::Load() { Table(); }
+
 const std::vector<LanguageText::Texts>& AllLanguages::Items(TextKey key) { return Table().Items(key); }

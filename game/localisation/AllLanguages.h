@@ -2,9 +2,10 @@
 // Every player-visible text of the game in eleven languages. A screen reads a
 // key at the current language, `AllLanguages::menuPlay[Modules::indexLanguage]`,
 // or a card as `AllLanguages::heroInfoHero[hero][Modules::indexLanguage]`.
-// The texts are built once, at the first read, from the language files under
-// languages/ and the game-state defaults (the invite bonus), and never change
-// afterwards; switching the language only moves the index.
+// The texts are built once, from the language files (data/*.json, installed
+// under share/tramble/languages) and the game-state defaults (the invite
+// bonus), and never change afterwards; switching the language only moves the
+// index. The game loads them at start (Load); a read before that loads them.
 #include <array>
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ class AllLanguages {
   static inline std::vector<std::shared_ptr<engine::Sprite>> listIconLang;
   static inline std::vector<std::shared_ptr<engine::FontFace>> listFontLangA;
   static inline std::vector<std::shared_ptr<engine::FontFace>> listFontLangB;
+
+  // Reads the language files once; later calls do nothing. Called at start,
+  // after the settings (which may name the folder) and before the first text.
+  static void Load();
 
   // Any key by its number, for code that walks the whole table.
   static const std::vector<LanguageText::Texts>& Items(TextKey key);

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "game/localisation/LanguageDataFolder.h"
+#include "game/localisation/LanguageFile.h"
+#include "game/localisation/LanguageFiles.h"
+
 namespace {
 
 constexpr int indexChinese = 9;
@@ -18,11 +23,7 @@ std::string WithCoins(std::string text, const std::string& coins) {
 }  // namespace
 
 LanguageTable LanguageTable::Build(const std::string& title, int coinBonusInvite) {
-  std::vector<LanguageColumn> columns;
-  for (int language = 0; language < LanguageText::languageCount; ++language) {
-    columns.push_back(LanguageColumn::ForLanguage(language));
-  }
-  return Build(title, coinBonusInvite, columns);
+  return Build(title, coinBonusInvite, LanguageFiles::ReadFolder(LanguageDataFolder::Find()));
 }
 
 LanguageTable LanguageTable::Build(const std::string& title, int coinBonusInvite,
@@ -75,12 +76,26 @@ void LanguageTable::FillFromColumns(const std::vector<LanguageColumn>& columns, 
       }
     }
   }
-  // A text a translation still lacks shows in English, not as a blank widget.
-  for (std::vector<LanguageText::Texts>& list : items) {
-    for (LanguageText::Texts& texts : list) {
-      for (std::string& text : texts) {
-        if (text.empty()) text = texts[0];
+  FillGapsWithEnglish(columns);
+}
+
+// A text a translation still lacks shows in English, not as a blank widget.
+void LanguageTable::FillGapsWithEnglish(const std::vector<LanguageColumn>& columns) {
+  for (int key = 0; key < textKeyCount; ++key) {
+    std::vector<LanguageText::Texts>& list = items[key];
+    for (std::size_t item = 0; item < list.size(); ++item) {
+      std::string lacking;
+      for (int language = 1; language < LanguageText::languageCount; ++language) {
+        std::string& text = list[item][language];
+        if (!text.empty()) continue;
+        text = list[item][0];
+        const bool read = language < static_cast<int>(columns.size()) && !columns[language].Entries().empty();
+        if (read && !IsFixed(static_cast<TextKey>(key))) lacking += " " + LanguageFile::FileName(language);
       }
+      if (lacking.empty()) continue;
+      std::string name(textKeyNames[key]);
+      if (list.size() > 1) name += "." + std::to_string(item);
+      engine::log("Language data: no \"", name, "\" in", lacking, "; showing the English text");
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The built language table: for every key, one eleven-language text per item.
-// Built from the language columns, with the few texts the game fixes for all
+// Built from the language files, with the few texts the game fixes for all
 // languages and the invite bonus filled in.
 #include <array>
 #include <string>
@@ -20,12 +20,14 @@ class LanguageTable {
   // where its grammar wants the number.
   static constexpr std::string_view coinPlaceholder = "{coinBonusInvite}";
 
-  // `title` is the game title of the fixed texts; `coinBonusInvite` the coins
-  // quoted in the invite note, taken once here and never updated.
+  // From the files of the language data folder. `title` is the game title of
+  // the fixed texts; `coinBonusInvite` the coins quoted in the invite note,
+  // taken once here and never updated.
   static LanguageTable Build(const std::string& title, int coinBonusInvite);
   // The same from the given columns, in language order (the first is the
   // English source); a language without a column, or a text its column
-  // lacks, shows the English text.
+  // lacks, shows the English text, and each key a language lacks is logged
+  // once (an empty column was logged by its reader already).
   static LanguageTable Build(const std::string& title, int coinBonusInvite,
                              const std::vector<LanguageColumn>& columns);
 
@@ -40,6 +42,7 @@ class LanguageTable {
 
  private:
   void FillFromColumns(const std::vector<LanguageColumn>& columns, int coinBonusInvite);
+  void FillGapsWithEnglish(const std::vector<LanguageColumn>& columns);
   void FillFixed(const std::string& title);
 
   std::array<std::vector<LanguageText::Texts>, textKeyCount> items;

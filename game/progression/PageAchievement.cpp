@@ -109,18 +109,18 @@ void PageAchievement::ChangeAllLanguage() {
 
 // --- Double coins ----------------------------------------------------------
 
-engine::Image* PageAchievement::DoubleCoinImage() const {
-  return doubleCoin ? doubleCoin->gameObject().getComponent<engine::Image>() : nullptr;
+engine::Graphic* PageAchievement::DoubleCoinImage() const {
+  return doubleCoin ? doubleCoin->gameObject().getComponent<engine::Graphic>() : nullptr;
 }
 
 void PageAchievement::PaintDoubleCoin(engine::Color image, engine::Color text) {
-  if (engine::Image* picture = DoubleCoinImage()) picture->color = image;
+  if (engine::Graphic* picture = DoubleCoinImage()) picture->color = image;
   if (doubleCoin)
     if (auto* label = doubleCoin->gameObject().getComponentInChildren<engine::Text>(true)) label->color = text;
 }
 
 void PageAchievement::BlinkDoubleCoin() {
-  engine::Image* picture = DoubleCoinImage();
+  engine::Graphic* picture = DoubleCoinImage();
   if (picture && picture->color == colorBlinkCoinA)
     PaintDoubleCoin(colorBlinkCoinB, colorBlinkTextB);
   else

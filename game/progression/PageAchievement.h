@@ -14,6 +14,7 @@
 
 namespace engine {
 class Button;
+class Graphic;
 class Image;
 }  // namespace engine
 
@@ -71,6 +72,6 @@ class PageAchievement : public engine::Component {
   void PaintDoubleCoin(engine::Color image, engine::Color text);
   void ShowScoreLists();
   bool ResultsShown() const;
-  engine::Image* DoubleCoinImage() const;
+  engine::Graphic* DoubleCoinImage() const;
   static void ShowMainGame();
 };

@@ -18,6 +18,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 for f in bin/tramble share/tramble/track/track.json share/tramble/track/themes/old_town.json \
+         share/tramble/languages/en.json share/tramble/languages/zh-Hans.json share/tramble/languages/vi.json \
          share/applications/$appid.desktop share/metainfo/$appid.metainfo.xml \
          share/icons/hicolor/48x48/apps/$appid.png share/icons/hicolor/scalable/apps/$appid.svg \
          bin/tramble-services share/tramble-services/offers.json etc/tramble-services/tramble-services.conf \
@@ -37,6 +38,8 @@ run "$prefix/bin/tramble" --headless --autoplay --seconds 3 --seed 7 >"$work/gam
   fail "the installed game exited with $?"
 grep -qF "Track data: $prefix/share/tramble/track" "$work/game.log" ||
   fail "the installed game did not read its installed track data: $(grep 'Track data' "$work/game.log")"
+grep -qF "Language data: $prefix/share/tramble/languages" "$work/game.log" ||
+  fail "the installed game did not read its installed language files: $(grep 'Language data' "$work/game.log")"
 grep -Eq 'frames: +180 ' "$work/game.out" || fail "no report of 180 frames: $(cat "$work/game.out")"
 grep -q 'no track.json\|no segments' "$work/game.log" && fail "track data missing: $(cat "$work/game.log")"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/screens/RoundedPanel.h"
 #include "game/content/screens/ScreenSprites.h"
 #include "game/progression/EffectUpScore.h"
 
@@ -72,8 +73,10 @@ void PageWidgets::PairTabs(engine::Button& first, engine::Button& second) {
 void PageWidgets::TabGroup(const std::vector<Tab>& tabs) {
   auto show = [tabs](std::size_t pressed) {
     for (std::size_t i = 0; i < tabs.size(); ++i) {
-      if (auto* look = tabs[i].button->gameObject().getComponent<engine::Image>())
-        look->color = i == pressed ? PageLook::kTabOn : PageLook::kSide;
+      const engine::Color shade = i == pressed ? PageLook::kTabOn : PageLook::kSide;
+      engine::GameObject& face = tabs[i].button->gameObject();
+      if (auto* look = face.getComponent<engine::Image>()) look->color = shade;
+      if (auto* kit = face.getComponent<RoundedPanel>()) kit->Paint(shade);
       if (tabs[i].panel) tabs[i].panel->setActive(i == pressed);
     }
   };

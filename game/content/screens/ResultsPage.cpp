@@ -1,68 +1,74 @@
 #include "game/content/screens/ResultsPage.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/screens/IconSprites.h"
 #include "game/content/screens/KeyboardFocus.h"
 #include "game/content/screens/PageWidgets.h"
 #include "game/content/screens/RankingRowsView.h"
+#include "game/content/screens/RoundedPanel.h"
 #include "game/content/screens/ScreenKit.h"
-#include "game/content/screens/ScreenSprites.h"
 #include "game/effects/TextLoading.h"
-#include "game/progression/EffectUpScore.h"
 #include "game/progression/PageAchievement.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
+using engine::Transform;
 using Place = ScreenKit::Place;
+using Colors = ScreenKit::Colors;
 
 namespace {
 const Color kBackground = Color::rgb255(24, 36, 72);
 const Color kWhite = Color::rgb255(255, 255, 255);
 const Color kSoft = Color::rgb255(180, 196, 230);
-const Color kKey = Color::rgb255(80, 160, 255);
-const Color kCoin = Color::rgb255(255, 196, 40);
-const Color kPlay = Color::rgb255(58, 178, 92);
-const Color kSide = Color::rgb255(70, 92, 150);
-const Color kTab = Color::rgb255(255, 150, 40);
-const Color kList = Color::rgb255(34, 50, 96);
+const Color kTabOn = PageLook::kTabOn;  // as PageWidgets::TabGroup lights them
+const Color kTabOff = PageLook::kSide;
+const Color kList = Color::rgb255(30, 46, 96);
 const Color kSignIn = Color::rgb255(59, 89, 152);
 
 constexpr int kSortOrder = 10;  // over the main screen's canvas
 
-engine::Image* disc(const char* name, engine::Transform* parent, const Place& at, Color color) {
-  engine::Image* image = ScreenKit::Picture(name, parent, at, color);
-  image->sprite = *ScreenSprites::Disc();
-  return image;
-}
-
-// An icon and a number side by side, the number left-aligned after it.
-engine::Text* counter(const char* name, engine::Transform* parent, const Place& at, Color icon, float fontSize) {
-  GameObject* row = ScreenKit::Box(name, parent, at);
-  const float d = at.size.y * 0.7f;
-  disc("Icon", &row->transform(), {{0, 0.5f}, {d, d}, {0, 0}}, icon);
-  return ScreenKit::Label("Count", &row->transform(), {{0, 0.5f}, {at.size.x - d - 10, at.size.y}, {d + 10, 0}}, fontSize,
-                          kWhite, TextAnchor::MiddleLeft);
-}
-
-engine::Text* countUp(const char* name, engine::Transform* parent, const Place& at, float fontSize) {
-  engine::Text* text = ScreenKit::Label(name, parent, at, fontSize, kWhite);
-  text->bestFit = false;  // the pulse changes the size; fitting would fight it
-  text->text = "0";
-  text->gameObject().addComponent<EffectUpScore>();
+// A count-up number in the display face; its pulse changes the size, so it is not fitted.
+engine::Text* countUp(const char* name, Transform* parent, const Place& at, float fontSize, Color color) {
+  engine::Text* text = PageWidgets::CountUp(name, parent, at, fontSize);
+  text->display = true;
+  text->color = color;
+  ScreenKit::Outline(*text, fontSize / 16);
   return text;
 }
 
-// The score lists' area: three tabs and, until the score service fills the
-// lists, the loading dots of each and the sign-in note.
-void scoreLists(PageAchievement& page, engine::Transform* c) {
-  auto* area = ScreenKit::Picture("ScoreLists", c, {{0.5f, 1}, {450, 190}, {0, -372}}, kList);
-  engine::Transform* a = &area->transform();
+// The run's score, its coins and the best score, on one card under a ribbon.
+void scoreCard(PageAchievement& page, Transform* c) {
+  RoundedPanel* card = ScreenKit::Panel("ScoreCard", c, {{0.5f, 1}, {420, 222}, {0, -90}}, Colors::Panel(), 26);
+  Transform* k = &card->transform();
+  RoundedPanel* ribbon = ScreenKit::Panel("Ribbon", k, {{0.5f, 1}, {300, 50}, {0, 24}}, Colors::Gold(), 18);
+  ribbon->gloss = 0.25f;
+  page.textScore = ScreenKit::Title("TextScore", &ribbon->transform(), {{0.5f, 0.5f}, {272, 42}, {0, 2}}, 28, kWhite);
+
+  page.textHighScore = countUp("TextHighScore", k, {{0.5f, 1}, {400, 72}, {0, -28}}, 62, kWhite);
+
+  GameObject* coins = ScreenKit::Box("RunCoins", k, {{0.5f, 1}, {240, 44}, {0, -98}});
+  ScreenKit::IconImage("Icon", &coins->transform(), {{0, 0.5f}, {42, 42}, {0, 0}}, Icon::Coin);
+  page.textHighCoin = countUp("TextHighCoin", &coins->transform(), {{0, 0.5f}, {190, 46}, {52, 0}}, 38, Colors::Gold());
+  page.textHighCoin->alignment = TextAnchor::MiddleLeft;
+
+  ScreenKit::Picture("Rule", k, {{0.5f, 1}, {340, 2}, {0, -148}}, Color{1, 1, 1, 0.18f});
+  page.textBestScore = ScreenKit::Label("TextBestScore", k, {{0.5f, 1}, {360, 24}, {0, -154}}, 20, kSoft);
+  ScreenKit::Outline(*page.textBestScore, 1.5f);
+  page.fbScore = ScreenKit::Title("FbScore", k, {{0.5f, 1}, {360, 38}, {0, -178}}, 30, kWhite);
+}
+
+// The score lists' area: three tabs, each with its panel: the loading line
+// until the score service answers, then the rows; and the sign-in note.
+void scoreLists(PageAchievement& page, Transform* c) {
+  RoundedPanel* area = ScreenKit::Panel("ScoreLists", c, {{0.5f, 1}, {450, 190}, {0, -384}}, kList, 20);
+  Transform* a = &area->transform();
   struct Tab {
     const char* name;
     const char* method;
@@ -80,11 +86,10 @@ void scoreLists(PageAchievement& page, engine::Transform* c) {
                RankingRowsView::List::World}};
   std::vector<PageWidgets::Tab> group;
   for (int i = 0; i < 3; ++i) {
-    engine::Button* tab = ScreenKit::Button(tabs[i].name, a, {{0, 1}, {142, 38}, {8 + 148.f * i, -6}}, i ? kSide : kTab, "", 18);
+    engine::Button* tab =
+        ScreenKit::KitButton(tabs[i].name, a, {{0, 1}, {138, 36}, {9 + 146.f * i, -8}}, i ? kTabOff : kTabOn, "", 17);
     tab->onClick.addMethod(&page, tabs[i].method);
     page.*tabs[i].caption = ScreenKit::Caption(*tab);
-    // Each tab's panel: the loading line until the score service answers,
-    // then the rows.
     GameObject* panel = ScreenKit::Box(tabs[i].panel, a, {{0.5f, 1}, {430, 98}, {0, -48}});
     GameObject* loading = ScreenKit::Box("PanelLoading", &panel->transform(), {{0.5f, 1}, {430, 34}, {0, 0}});
     engine::Text* text =
@@ -101,50 +106,50 @@ void scoreLists(PageAchievement& page, engine::Transform* c) {
   }
   PageWidgets::TabGroup(group);
   // Not signed in: who the player is in the lists, and the way to sign in.
-  GameObject* login = ScreenKit::Box("PanelFBLogin", a, {{0.5f, 0}, {430, 44}, {0, 2}});
-  page.textNoName = ScreenKit::Label("TextNoName", &login->transform(), {{0, 0}, {190, 40}, {6, 2}}, 20, kWhite,
+  GameObject* login = ScreenKit::Box("PanelFBLogin", a, {{0.5f, 0}, {430, 44}, {0, 4}});
+  page.textNoName = ScreenKit::Label("TextNoName", &login->transform(), {{0, 0.5f}, {180, 40}, {8, 0}}, 20, kWhite,
                                      TextAnchor::MiddleLeft);
-  engine::Button* signIn = ScreenKit::Button("ButtonLoginFB", &login->transform(), {{1, 0}, {230, 40}, {-4, 2}},
-                                             kSignIn, "", 18);
+  ScreenKit::Outline(*page.textNoName, 1.5f);
+  engine::Button* signIn =
+      ScreenKit::KitButton("ButtonLoginFB", &login->transform(), {{1, 0.5f}, {236, 40}, {-4, 0}}, kSignIn, "", 17);
   signIn->onClick.addMethod(&page, "ButtonTopFacebookClick");
   page.textLoginFB = ScreenKit::Caption(*signIn);
   page.panelFBLogin = login;
 }
 
-ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
-  ScreenKit::Picture("Background", c, {}, kBackground)->gameObject().getComponent<engine::RectTransform>()->stretch();
-
-  page.textKey = counter("TotalKeys", c, {{0, 1}, {170, 44}, {20, -20}}, kKey, 30);
-  page.textCoin = counter("TotalCoins", c, {{1, 1}, {190, 44}, {-20, -20}}, kCoin, 30);
-
-  page.textScore = ScreenKit::Label("TextScore", c, {{0.5f, 1}, {400, 34}, {0, -66}}, 28, kSoft);
-  page.textHighScore = countUp("TextHighScore", c, {{0.5f, 1}, {440, 80}, {0, -98}}, 64);
-
-  GameObject* coins = ScreenKit::Box("RunCoins", c, {{0.5f, 1}, {260, 50}, {0, -180}});
-  disc("Icon", &coins->transform(), {{0, 0.5f}, {36, 36}, {0, 0}}, kCoin);
-  page.textHighCoin = countUp("TextHighCoin", &coins->transform(), {{0, 0.5f}, {200, 50}, {52, 0}}, 40);
-  page.textHighCoin->alignment = TextAnchor::MiddleLeft;
-
-  page.textBestScore = ScreenKit::Label("TextBestScore", c, {{0.5f, 1}, {400, 26}, {0, -236}}, 22, kSoft);
-  page.fbScore = ScreenKit::Label("FbScore", c, {{0.5f, 1}, {400, 40}, {0, -262}}, 34, kWhite);
-
-  engine::Button* twice = ScreenKit::Button("DoubleCoin", c, {{0.5f, 1}, {300, 56}, {0, -310}}, page.colorBlinkCoinA, "", 26);
+// The double-coin offer blinks between two shades of its face.
+engine::Button* doubleCoinButton(PageAchievement& page, Transform* c) {
+  Icon video = Icon::Play;
+  engine::Button* twice =
+      ScreenKit::KitButton("DoubleCoin", c, {{0.5f, 1}, {330, 54}, {0, -322}}, Colors::Video(), "", 24, &video);
   twice->onClick.addMethod(&page, "DoubleCoins");
+  page.colorBlinkCoinA = Color{1, 1, 1, 1};
+  page.colorBlinkCoinB = Color{0.62f, 1, 0.5f, 1};
+  page.colorBlinkTextA = kWhite;
+  page.colorBlinkTextB = Color::rgb255(255, 250, 200);
   page.doubleCoin = twice;
   page.textDoubleCoin = ScreenKit::Caption(*twice);
-  page.textDoubleCoin->color = page.colorBlinkTextA;
+  return twice;
+}
 
+ResultsPageRefs buildWidgets(PageAchievement& page, Transform* c) {
+  PageWidgets::Backdrop(c, kBackground);
+  page.textKey = ScreenKit::CounterPill("TotalKeys", c, {{0, 1}, {150, 46}, {16, -16}}, Icon::Key);
+  page.textCoin = ScreenKit::CounterPill("TotalCoins", c, {{1, 1}, {196, 46}, {-16, -16}}, Icon::Coin);
+
+  scoreCard(page, c);
+  engine::Button* twice = doubleCoinButton(page, c);
   scoreLists(page, c);
-  engine::Text* note = ScreenKit::Label("TextNoteBonus", c, {{0.5f, 0}, {440, 24}, {0, 214}}, 18, kCoin);
-  page.textNoteBonus = note;
+  page.textNoteBonus = ScreenKit::Title("TextNoteBonus", c, {{0.5f, 0}, {440, 24}, {0, 198}}, 18, Colors::Gold());
 
-  engine::Button* play = ScreenKit::Button("ButtonPlay", c, {{0.5f, 0}, {280, 80}, {0, 128}}, kPlay, "", 44);
+  Icon playIcon = Icon::Play, homeIcon = Icon::Home, shopIcon = Icon::Shop;
+  engine::Button* play = ScreenKit::KitButton("ButtonPlay", c, {{0.5f, 0}, {300, 74}, {0, 118}}, Colors::Go(), "", 42, &playIcon);
   play->onClick.addMethod(&page, "ButtonPlayClick");
   page.textPlay = ScreenKit::Caption(*play);
-  engine::Button* home = ScreenKit::Button("ButtonGoHome", c, {{0, 0}, {190, 64}, {24, 40}}, kSide, "", 28);
+  engine::Button* home = ScreenKit::KitButton("ButtonGoHome", c, {{0, 0}, {200, 62}, {20, 34}}, Colors::Side(), "", 26, &homeIcon);
   home->onClick.addMethod(&page, "ButtonGoHomeClick");
   page.textGoHome = ScreenKit::Caption(*home);
-  engine::Button* shop = ScreenKit::Button("ButtonShop", c, {{1, 0}, {190, 64}, {-24, 40}}, kSide, "", 28);
+  engine::Button* shop = ScreenKit::KitButton("ButtonShop", c, {{1, 0}, {200, 62}, {-20, 34}}, Colors::Video(), "", 26, &shopIcon);
   shop->onClick.addMethod(&page, "ButtonShopClick");
   page.textShop = ScreenKit::Caption(*shop);
   // The keyboard walks play, home, the shop and the double coins.
@@ -156,14 +161,9 @@ ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
 ResultsPageRefs BuildResultsPage(GameObject& container) {
   const bool wasActive = container.activeSelf();
   container.setActive(false);
-  engine::Transform* found = container.transform().find("MainCamera");
-  GameObject* cam = found ? &found->gameObject() : GameObject::create("MainCamera", &container.transform());
-  auto* page = cam->addComponent<PageAchievement>();
-
-  GameObject* canvas = GameObject::create("CanvasAchievement", &container.transform());
-  canvas->setLayer(engine::Layers::UI);
-  canvas->addComponent<engine::Canvas>()->sortOrder = kSortOrder;
-  const ResultsPageRefs refs = buildWidgets(*page, &canvas->transform());
+  auto* page = PageWidgets::Camera(container).addComponent<PageAchievement>();
+  Transform* canvas = PageWidgets::Canvas(container, "CanvasAchievement", kSortOrder);
+  const ResultsPageRefs refs = buildWidgets(*page, canvas);
   page->ChangeAllLanguage();
   container.setActive(wasActive);
   return refs;

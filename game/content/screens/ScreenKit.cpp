@@ -127,6 +127,23 @@ engine::Text* ScreenKit::Title(const char* name, engine::Transform* parent, cons
   return text;
 }
 
+engine::Text* ScreenKit::CounterPill(const char* name, engine::Transform* parent, const Place& at, Icon icon) {
+  const engine::Color pill{0.06f, 0.09f, 0.24f, 0.72f};
+  RoundedPanel* body = Panel(name, parent, at, pill, at.size.y / 2);
+  body->top = body->bottom = pill;
+  body->border = engine::Color{1, 1, 1, 0.18f};
+  body->borderWidth = 2;
+  body->shadowSoftness = 6;
+  body->shadowOffset = {0, -3};
+  engine::Transform* p = &body->transform();
+  const float d = at.size.y + 6;
+  IconImage("Icon", p, {{0, 0.5f}, {d, d}, {4, 0}}, icon);
+  engine::Text* count = Title("Count", p, {{0, 0.5f}, {at.size.x - d - 16, at.size.y}, {d + 8, 0}}, at.size.y * 0.62f,
+                              engine::Color::rgb255(255, 255, 255), engine::TextAnchor::MiddleLeft);
+  count->text = "0";
+  return count;
+}
+
 void ScreenKit::Outline(engine::Text& text, float width) {
   auto* outline = text.gameObject().getComponent<TextOutline>();
   if (!outline) outline = text.gameObject().addComponent<TextOutline>();

@@ -63,6 +63,8 @@ class ScreenKit {
   // A title or number: display face, rim and shadow.
   static engine::Text* Title(const char* name, engine::Transform* parent, const Place& at, float fontSize,
                              engine::Color color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+  // A dark rounded pill with an icon and a number (display face); returns the number.
+  static engine::Text* CounterPill(const char* name, engine::Transform* parent, const Place& at, Icon icon);
   // Any label made readable over the scene.
   static void Outline(engine::Text& text, float width = 2);
   // A full-screen veil that swallows presses beside a dialog's panel.

@@ -1,6 +1,9 @@
 #include "MenuGame.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -57,7 +60,15 @@ void MenuGame::Launch(engine::platform::SystemLanguage language) {
   RegisterGameScenes();
   engine::SceneManager::add(scenes::MainGame, [] { BuildMainGameScene(&EmptyRoad()); });
   engine::SceneManager::loadScene(scenes::Loading);
-  for (int i = 0; i < 60 * 30 && engine::SceneManager::activeScene() != scenes::MainGame; ++i) Frames(1);
+  // The loading screen waits for the sound bank made on another thread, so on
+  // a busy machine it outlasts any count of frames: past 30 s of frames the
+  // clock bounds the wait.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; engine::SceneManager::activeScene() != scenes::MainGame; ++i) {
+    if (i >= 60 * 30 && std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) break;
+    Frames(1);
+  }
+  if (engine::SceneManager::activeScene() != scenes::MainGame) ADD_FAILURE() << "the main scene never loaded";
   // The tutorial would hold the first run at its hints.
   Modules::gameGuide = "NO";
   Frames(3);

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/effects/ChangeHeightFog.h"
@@ -120,7 +121,7 @@ TEST_F(RunEnd, ARefusedDoubleCoinsVideoIsToldOnScreen) {
   EXPECT_EQ(TextOf("TextToast"), AllLanguages::no404[Modules::indexLanguage]);
   EXPECT_EQ(Modules::totalCoin, 37);
   PageAchievement* page = Results();
-  auto* image = page->doubleCoin->gameObject().getComponent<engine::Image>();
+  auto* image = page->doubleCoin->gameObject().getComponent<engine::Graphic>();
   EXPECT_EQ(image->color, page->colorBlinkCoinA);
   Frames(60);
   EXPECT_EQ(image->color, page->colorBlinkCoinA) << "no more blinking";

@@ -1,5 +1,7 @@
 #include "game/localisation/LanguageTable.h"
 
+#include "game/localisation/LanguageFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +39,7 @@ TEST(LanguageTableTest, MissingTranslationsShowTheEnglishText) {
       {TextKey::menuPlay, ""},
       {TextKey::heroInfoHero, {"only the first card"}},
   };
-  const LanguageTable table = LanguageTable::Build("Tramble", 300, {LanguageColumn::English(), partial});
+  const LanguageTable table = LanguageTable::Build("Tramble", 300, {LanguageFiles::BuiltInEnglish(), partial});
 
   EXPECT_EQ(TextsOf(table, TextKey::listLanguage)[1], "Partial");
   EXPECT_EQ(TextsOf(table, TextKey::menuPlay)[1], "PLAY");

@@ -1,5 +1,6 @@
-#include "game/localisation/LanguageColumn.h"
-
+// The checks every shipped language file must pass: each translatable key
+// once with all its items, translated, with its markup and numbers intact,
+// and captions that fit the buttons laid out for English.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "game/localisation/LanguageDataFolder.h"
+#include "game/localisation/LanguageFile.h"
+#include "game/localisation/LanguageFiles.h"
 #include "game/localisation/LanguageTable.h"
 
 namespace {
@@ -20,29 +25,44 @@ const char* const languageNames[languages] = {"English", "Russian",  "French", "
 
 using Texts = std::map<TextKey, std::vector<std::string>>;
 
+LanguageColumn ShippedColumn(int language) {
+  return LanguageFile::Read(LanguageDataFolder::SourceFolder() / LanguageFile::FileName(language))
+      .value_or(LanguageColumn{});
+}
+
 Texts TextsOf(int language) {
   Texts texts;
-  for (const LanguageColumn::Entry& entry : LanguageColumn::ForLanguage(language).Entries()) {
-    texts[entry.key] = entry.texts;
-  }
+  for (const LanguageColumn::Entry& entry : ShippedColumn(language).Entries()) texts[entry.key] = entry.texts;
   return texts;
 }
 
-TEST(LanguageColumnTest, EveryLanguageFileGivesEachTranslatableKeyOnceWithAllItems) {
+TEST(LanguageDataFilesTest, EveryFileReadsCleanlyAndGivesEachTranslatableKeyWithAllItems) {
   for (int language = 0; language < languages; ++language) {
     SCOPED_TRACE(languageNames[language]);
+    engine::LogCapture log;
+    const LanguageColumn column = ShippedColumn(language);
+    // Unknown keys, keys given twice, values that are not texts: the reader logs each.
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     std::map<TextKey, int> seen;
-    for (const LanguageColumn::Entry& entry : LanguageColumn::ForLanguage(language).Entries()) {
+    for (const LanguageColumn::Entry& entry : column.Entries()) {
       ++seen[entry.key];
       EXPECT_EQ(static_cast<int>(entry.texts.size()), LanguageTable::ItemCount(entry.key))
-          << "key " << static_cast<int>(entry.key);
-      for (const std::string& text : entry.texts) EXPECT_FALSE(text.empty()) << "key " << static_cast<int>(entry.key);
+          << "key " << textKeyNames[static_cast<int>(entry.key)];
+      for (const std::string& text : entry.texts)
+        EXPECT_FALSE(text.empty()) << "key " << textKeyNames[static_cast<int>(entry.key)];
     }
     for (int key = 0; key < textKeyCount; ++key) {
       const TextKey k = static_cast<TextKey>(key);
-      EXPECT_EQ(seen[k], LanguageTable::IsFixed(k) ? 0 : 1) << "key " << key;
+      EXPECT_EQ(seen[k], LanguageTable::IsFixed(k) ? 0 : 1) << "key " << textKeyNames[key];
     }
   }
+}
+
+TEST(LanguageDataFilesTest, TheBuiltInEnglishIsTheShippedFile) {
+  const LanguageColumn& builtIn = LanguageFiles::BuiltInEnglish();
+  const Texts shipped = TextsOf(0);
+  ASSERT_EQ(builtIn.Entries().size(), shipped.size());
+  for (const LanguageColumn::Entry& entry : builtIn.Entries()) EXPECT_EQ(entry.texts, shipped.at(entry.key));
 }
 
 // Words a language keeps from English on purpose; everything else must be
@@ -62,7 +82,7 @@ const std::vector<Kept> keptFromEnglish{
     {5, TextKey::netTabRanking, 0},
 };
 
-TEST(LanguageColumnTest, EveryTextIsTranslatedButTheWordsALanguageKeeps) {
+TEST(LanguageDataFilesTest, EveryTextIsTranslatedButTheWordsALanguageKeeps) {
   std::set<std::tuple<int, TextKey, int>> kept;
   for (const Kept& k : keptFromEnglish) kept.insert({k.language, k.key, k.item});
 
@@ -107,7 +127,7 @@ Markup MarkupOf(const std::string& text) {
   return markup;
 }
 
-TEST(LanguageColumnTest, MarkupAndNumbersSurviveTranslation) {
+TEST(LanguageDataFilesTest, MarkupAndNumbersSurviveTranslation) {
   const Texts english = TextsOf(0);
   for (int language = 1; language < languages; ++language) {
     SCOPED_TRACE(languageNames[language]);
@@ -121,6 +141,29 @@ TEST(LanguageColumnTest, MarkupAndNumbersSurviveTranslation) {
         EXPECT_EQ(got.breaks, want.breaks);
         EXPECT_EQ(got.questionMarks, want.questionMarks);
         EXPECT_EQ(got.placeholders, want.placeholders);
+      }
+    }
+  }
+}
+
+// Every <tag> closes, innermost first, as the text widgets expect.
+TEST(LanguageDataFilesTest, RichTextTagsAreBalancedInEveryText) {
+  static const std::regex tag("<(/?)([a-z]+)[^>]*>");
+  for (int language = 0; language < languages; ++language) {
+    for (const auto& [key, items] : TextsOf(language)) {
+      for (const std::string& text : items) {
+        std::vector<std::string> open;
+        bool balanced = true;
+        for (std::sregex_iterator it(text.begin(), text.end(), tag), end; it != end; ++it) {
+          if ((*it)[1].length() == 0) {
+            open.push_back((*it)[2]);
+          } else if (open.empty() || open.back() != (*it)[2]) {
+            balanced = false;
+          } else {
+            open.pop_back();
+          }
+        }
+        EXPECT_TRUE(balanced && open.empty()) << languageNames[language] << ": " << text;
       }
     }
   }
@@ -146,7 +189,7 @@ int Width(const std::string& text) {
   return width;
 }
 
-TEST(LanguageColumnTest, ButtonCaptionsFitTheButtonsLaidOutForEnglish) {
+TEST(LanguageDataFilesTest, ButtonCaptionsFitTheButtonsLaidOutForEnglish) {
   using enum TextKey;
   const std::vector<TextKey> captions{
       menuOn,          menuOff,          menuLow,        menuMedium,        menuHigh,         menuFriend,
@@ -169,12 +212,6 @@ TEST(LanguageColumnTest, ButtonCaptionsFitTheButtonsLaidOutForEnglish) {
       const std::string& caption = texts.at(key)[0];
       EXPECT_LE(Width(caption), std::max(room * 13 / 10, room + 4)) << languageNames[language] << ": " << caption;
     }
-  }
-}
-
-TEST(LanguageColumnTest, AnIndexOutsideTheLanguagesGivesEnglish) {
-  for (int index : {-1, 11}) {
-    EXPECT_EQ(TextsOf(index).at(TextKey::menuPlay)[0], "PLAY") << index;
   }
 }
 
