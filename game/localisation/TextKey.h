@@ -82,6 +82,7 @@ enum class TextKey : int {
   playLoseDown,
   playYouWin,
   playYouLose,
+  playYouDraw,
   playCoins,
   playWinXTimes,
   playBonusTitle,

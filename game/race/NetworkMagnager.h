@@ -53,6 +53,8 @@ class NetworkMagnager : public engine::Component {
   void SendImage(const std::vector<std::uint8_t>& imageCode);
   void RunCountTime();
   void StartView(bool gameWin);
+  // Equal scores at the time-out: neither a win nor a loss is counted.
+  void StartDraw();
 
   // What the dialogs show.
   std::vector<std::string> roomList;
@@ -62,6 +64,7 @@ class NetworkMagnager : public engine::Component {
   int countTime = 3;
   bool statusRun = false;  // the result of this race has been shown
   bool mesWin = false;
+  bool mesDraw = false;  // the result shown is a draw (mesWin false)
   std::string stringTitle;
   int bonusCoins = 0;
   std::optional<engine::Picture> enemyAvatar;
@@ -97,6 +100,9 @@ class NetworkMagnager : public engine::Component {
   void HideEffect();
   void ButtonOkayClick();
   void EndRaceWithoutResult(const std::string& why);
+  // False when this race's result has been taken already.
+  bool EndRaceWithResult();
+  void ShowResult();
   void ShowLiveCamera(bool on);
 
   // A copy of the manager (a copied scene) starts unconnected.

@@ -79,6 +79,7 @@ LanguageColumn LanguageColumn::Arabic() {
       {playLoseDown, "خسرت"},
       {playYouWin, "لقد فزت!"},
       {playYouLose, "لقد خسرت"},
+      {playYouDraw, "تعادل"},
       {playCoins, "عملة"},
       // "?" becomes 3, 10 or 30; a count after a colon reads right for each.
       {playWinXTimes, "عدد مرات الفوز: ?"},

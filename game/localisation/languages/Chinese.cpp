@@ -77,6 +77,7 @@ LanguageColumn LanguageColumn::Chinese() {
       {playLoseDown, "输了"},
       {playYouWin, "你赢了"},
       {playYouLose, "你输了"},
+      {playYouDraw, "平局"},
       {playCoins, "金币"},
       {playWinXTimes, "获胜?次"},
       {playBonusTitle, "奖励"},

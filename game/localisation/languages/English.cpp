@@ -77,6 +77,7 @@ LanguageColumn LanguageColumn::English() {
       {playLoseDown, "LOSE"},
       {playYouWin, "YOU WIN"},
       {playYouLose, "YOU LOSE"},
+      {playYouDraw, "DRAW"},
       {playCoins, "coins"},
       {playWinXTimes, "WIN ? TIMES"},
       {playBonusTitle, "BONUS"},

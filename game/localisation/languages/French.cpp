@@ -79,6 +79,7 @@ LanguageColumn LanguageColumn::French() {
       {playLoseDown, "PERDU"},
       {playYouWin, "TU AS GAGNÉ"},
       {playYouLose, "TU AS PERDU"},
+      {playYouDraw, "ÉGALITÉ"},
       {playCoins, "pièces"},
       {playWinXTimes, "GAGNE ? FOIS"},
       {playBonusTitle, "CADEAU"},

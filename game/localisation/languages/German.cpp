@@ -78,6 +78,7 @@ LanguageColumn LanguageColumn::German() {
       {playLoseDown, "VERLOREN"},
       {playYouWin, "GEWONNEN!"},
       {playYouLose, "VERLOREN!"},
+      {playYouDraw, "UNENTSCHIEDEN"},
       {playCoins, "Münzen"},
       {playWinXTimes, "GEWINNE ? MAL"},
       {playBonusTitle, "GESCHENK"},

@@ -78,6 +78,7 @@ LanguageColumn LanguageColumn::Japanese() {
       {playLoseDown, "負け"},
       {playYouWin, "あなたの勝ち！"},
       {playYouLose, "あなたの負け"},
+      {playYouDraw, "引き分け"},
       {playCoins, "コイン"},
       {playWinXTimes, "?回勝利"},
       {playBonusTitle, "ボーナス"},

@@ -77,6 +77,7 @@ LanguageColumn LanguageColumn::Korean() {
       {playLoseDown, "패배"},
       {playYouWin, "승리!"},
       {playYouLose, "패배"},
+      {playYouDraw, "무승부"},
       {playCoins, "코인"},
       {playWinXTimes, "?회 승리"},
       {playBonusTitle, "보너스"},

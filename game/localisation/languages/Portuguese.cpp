@@ -77,6 +77,7 @@ LanguageColumn LanguageColumn::Portuguese() {
       {playLoseDown, "PERDEU"},
       {playYouWin, "VOCÊ VENCEU"},
       {playYouLose, "VOCÊ PERDEU"},
+      {playYouDraw, "EMPATE"},
       {playCoins, "moedas"},
       {playWinXTimes, "VENÇA ? VEZES"},
       {playBonusTitle, "BÔNUS"},

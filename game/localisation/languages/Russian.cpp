@@ -77,6 +77,7 @@ LanguageColumn LanguageColumn::Russian() {
       {playLoseDown, "ПОРАЖЕНИЕ"},
       {playYouWin, "ПОБЕДА!"},
       {playYouLose, "ПОРАЖЕНИЕ"},
+      {playYouDraw, "НИЧЬЯ"},
       {playCoins, "монет"},
       // "?" becomes 3, 10 or 30; "ПОБЕД: 3" reads right for each of them.
       {playWinXTimes, "ПОБЕД: ?"},

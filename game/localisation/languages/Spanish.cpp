@@ -77,6 +77,7 @@ LanguageColumn LanguageColumn::Spanish() {
       {playLoseDown, "PERDIDO"},
       {playYouWin, "¡HAS GANADO!"},
       {playYouLose, "HAS PERDIDO"},
+      {playYouDraw, "EMPATE"},
       {playCoins, "monedas"},
       {playWinXTimes, "GANA ? VECES"},
       {playBonusTitle, "REGALO"},

@@ -78,6 +78,7 @@ LanguageColumn LanguageColumn::Vietnamese() {
       {playLoseDown, "THUA"},
       {playYouWin, "BẠN ĐÃ THẮNG"},
       {playYouLose, "BẠN ĐÃ THUA"},
+      {playYouDraw, "HÒA"},
       {playCoins, "xu"},
       {playWinXTimes, "THẮNG ? LẦN"},
       {playBonusTitle, "PHẦN THƯỞNG"},
