@@ -24,9 +24,9 @@ void Place(engine::GameObject& panel, const ScreenKit::Place& at) {
 
 void OfferPanels::Mission(engine::GameObject& panel) {
   if (panel.transform().find("IconMissions")) return;
-  Place(panel, {{0, 1}, {190, 64}, {110, -120}});
+  Place(panel, {{0, 1}, {190, 60}, {14, -116}});
   engine::Transform* p = &panel.transform();
-  ScreenKit::Picture("Band", p, {{0.5f, 0.5f}, {190, 64}, {0, 0}}, kBand)->raycastTarget = false;
+  ScreenKit::Picture("Band", p, {{0.5f, 0.5f}, {190, 60}, {0, 0}}, kBand)->raycastTarget = false;
   engine::Image* icon = ScreenKit::Picture("IconMissions", p, {{0, 0.5f}, {52, 52}, {34, 0}}, kIcon);
   icon->sprite = *ScreenSprites::Ring();
   icon->raycastTarget = false;
