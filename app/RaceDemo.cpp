@@ -13,8 +13,10 @@
 #include "game/state/Modules.h"
 
 namespace {
-// After the result the game shows it and goes back to the menu by itself;
-// this long without the menu is a fault worth reporting, not waiting out.
+// Seconds the result shows before the demo presses its OKAY (where the game
+// does not go back to the menu by itself first).
+constexpr float kOkaySeconds = 7;
+// This long without the menu is a fault worth reporting, not waiting out.
 constexpr float kEndingSeconds = 30;
 }  // namespace
 
@@ -44,6 +46,7 @@ void RaceDemo::frame() {
     case Step::ending:
       if (Modules::statusGame != StatusGame::menu) {
         runCoins_ = Modules::coinPlayer;
+        if (waited_ > kOkaySeconds) race->ButtonOkayClick();
         if (waited_ > kEndingSeconds) Finish(outcome_ + " (the menu did not come back)");
       } else {
         Finish(outcome_);

@@ -40,6 +40,8 @@ class NetworkMagnager : public engine::Component {
   void SyncAvatar();
   void DisconectNetwork();
   void SendFrame(const std::vector<std::uint8_t>& jpeg);
+  // The result dialog's OKAY: banks the run once and returns to the menu.
+  void ButtonOkayClick();
 
   // Incoming (from the room service).
   void AskJoinRoom(const std::string& namePlayer);
@@ -98,7 +100,6 @@ class NetworkMagnager : public engine::Component {
   void UpdateSendImage();
   void SendScore();
   void HideEffect();
-  void ButtonOkayClick();
   void EndRaceWithoutResult(const std::string& why);
   // False when this race's result has been taken already.
   bool EndRaceWithResult();
