@@ -100,8 +100,11 @@ TEST_F(RaceProcessesTest, TwoGamesMeetRaceSeeEachOtherAndOneWins) {
   RaceReport a = Read(*ann), b = Read(*bob);
   EXPECT_EQ(a.outcome, "win") << ann->output();
   EXPECT_EQ(b.outcome, "lose") << bob->output();
-  EXPECT_EQ(a.room, "Duel as the host; roster Ann;Bob");
-  EXPECT_EQ(b.room, "Duel as the guest; roster Ann;Bob");
+  // Whoever comes first hosts; the roster lists the host first.
+  const bool annHosts = a.room.find("as the host") != std::string::npos;
+  const std::string roster = annHosts ? "roster Ann;Bob" : "roster Bob;Ann";
+  EXPECT_EQ(a.room, std::string("Duel as the ") + (annHosts ? "host; " : "guest; ") + roster);
+  EXPECT_EQ(b.room, std::string("Duel as the ") + (annHosts ? "guest; " : "host; ") + roster);
   for (const RaceReport* r : {&a, &b}) {
     EXPECT_GT(r->frames, 0) << "the live view reached the other side";
     EXPECT_EQ(r->before, 0);
