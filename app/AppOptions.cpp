@@ -52,6 +52,9 @@ const char* AppUsage() {
          "  --screenshot FILE    render a frame to a PNG file and exit\n"
          "  --input STEPS        with --screenshot: presses and keys on the way, e.g.\n"
          "                       \"100:key:Escape,160:tap:240:400\" (frame:key:NAME, frame:tap:X:Y)\n"
+         "  --race ROOM          join room ROOM on the room service (linkRoom), or create it,\n"
+         "                       and race the first opponent in; headless, the report follows\n"
+         "  --race-name NAME     the name the opponent sees (else the saved one)\n"
          "  --data-dir DIR       where the save store lives (same as --set dataDir=DIR)\n"
          "  --set NAME=VALUE     override a setting (see --list-settings)\n"
          "  --list-settings      print every setting with its value and exit\n"
@@ -95,6 +98,14 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(o.frameTrace)) break;
     } else if (a == "--input") {
       if (!value(o.input)) break;
+    } else if (a == "--race" || a == "--race-name") {
+      if (!value(v)) break;
+      // What the room service would strip anyway, refused here so the user sees it.
+      if (v.empty() || v.size() > 24 || v.find_first_of(";\n\r\t") != std::string::npos) {
+        o.error = a + " expects a name of 1 to 24 characters without ';', not '" + v + "'";
+        break;
+      }
+      (a == "--race" ? o.race : o.raceName) = v;
     } else if (a == "--data-dir") {
       if (!value(v)) break;
       if (v.empty()) {

@@ -18,6 +18,8 @@ struct AppOptions {
   bool seedGiven = false;
   std::string screenshot;
   std::string input;  // with --screenshot: scripted presses and keys (ScriptedInput)
+  std::string race;      // a room to race in (RaceDemo); empty: no race
+  std::string raceName;  // the player's name in it
   std::vector<std::string> sets;  // name=value
   std::string error;              // non-empty when the command line is wrong
 };

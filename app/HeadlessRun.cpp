@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/FramePacer.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/state/Modules.h"
 
@@ -29,10 +30,13 @@ const char* statusName(StatusGame s) {
 }
 }  // namespace
 
-HeadlessReport RunHeadless(int frames, std::chrono::steady_clock::time_point processStart, float frameTime) {
+HeadlessReport RunHeadless(int frames, std::chrono::steady_clock::time_point processStart, float frameTime,
+                           bool realTime) {
   HeadlessReport r;
+  engine::FramePacer pacer(realTime ? static_cast<int>(std::lround(1 / frameTime)) : 0);
   auto begin = std::chrono::steady_clock::now();
   for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+    if (realTime) pacer.wait();
     engine::Loop::runFrame(frameTime);
     ++r.frames;
     if (r.menuWallSeconds < 0 && engine::SceneManager::activeScene() == scenes::MainGame &&
@@ -61,6 +65,7 @@ std::string HeadlessReport::text() const {
     << "  score:         " << std::llrint(double(Modules::scorePlayer)) << "  (best "
     << std::llrint(double(Modules::totalScore)) << ")\n"
     << "  coins:         " << Modules::coinPlayer << " this run, " << Modules::totalCoin << " banked\n"
+    << "  race wins:     " << Modules::totalWin << " counted (milestone " << Modules::bonusWin << " paid)\n"
     << "  objects:       " << engine::World::current().objectCount() << "\n";
   o.precision(3);
   o << "  cost:          " << wallMillisPerFrame << " ms of real time per frame\n";

@@ -14,6 +14,7 @@
 #include "app/HeadlessDemo.h"
 #include "app/HeadlessRun.h"
 #include "app/HostPreview.h"
+#include "app/RaceDemo.h"
 #include "app/WindowRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -32,6 +33,8 @@
 #include "game/bridge/AdAndroidMessage.h"
 #include "game/bridge/DesktopAdScreens.h"
 #include "game/hero/PowerUpTally.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 #include "game/progression/SaveSettings.h"
 #include "game/content/GameSettings.h"
@@ -165,8 +168,14 @@ int main(int argc, char** argv) {
 
   RegisterGameScenes();
   engine::SceneManager::loadScene(scenes::Loading);
-  // No one sits at a headless run: it plays itself from run to run.
-  if (headless) HeadlessDemo::Install();
+  // No one sits at a headless run: it plays itself from run to run, or races.
+  RaceDemo* race = opt.race.empty() ? nullptr : RaceDemo::Install(opt.race, opt.raceName);
+  if (race) race->quitAtEnd = headless;
+  // Without a window a race still sends its live view: the null backend
+  // gives the capture the live camera's picture.
+  engine::NullBackend raceBackend;
+  if (race && headless) engine::SceneRenderer::install(raceBackend);
+  if (headless && !race) HeadlessDemo::Install();
   HostPreview::InstallIfAsked();
   AutoPlayer* bot = nullptr;
   if (opt.autoplay) {
@@ -190,16 +199,20 @@ int main(int argc, char** argv) {
     }
     if (opt.frameReport) std::printf("%s", frameReport.Text().c_str());
   } else {
-    int frames = opt.frames >= 0 ? opt.frames : static_cast<int>((opt.seconds >= 0 ? opt.seconds : 30.f) * 60.f + 0.5f);
-    HeadlessReport report = RunHeadless(frames, processStart);
+    // A race ends the run itself; the default length only bounds a race that never comes.
+    const float seconds = opt.seconds >= 0 ? opt.seconds : race ? 600.f : 30.f;
+    int frames = opt.frames >= 0 ? opt.frames : static_cast<int>(seconds * 60.f + 0.5f);
+    HeadlessReport report = RunHeadless(frames, processStart, 1.f / 60.f, race != nullptr);
     if (bot) report.extra = "  demo player:   " + std::to_string(bot->swipesMade) + " swipes, " +
                             std::to_string(bot->crashes) + " crashes\n";
     report.extra += "  took effect:   " + PowerUpTally::Summary() + "\n";
+    if (race) report.extra += race->Report();
     std::printf("%s", report.text().c_str());
     if (opt.frameReport && report.menuWallSeconds >= 0)
       std::printf("boot_to_menu: %.3f s\nboot_to_menu_game_time: %.3f s\n", report.menuWallSeconds,
                   report.menuGameSeconds);
   }
+  if (race && headless) engine::SceneRenderer::uninstall();
   CloseGameWindow(window);
   // Scene objects go before the process's statics they are registered with.
   engine::World::reset();

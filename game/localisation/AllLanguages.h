@@ -121,6 +121,7 @@ class AllLanguages {
   static constexpr LanguageText playLoseDown{TextKey::playLoseDown};
   static constexpr LanguageText playYouWin{TextKey::playYouWin};
   static constexpr LanguageText playYouLose{TextKey::playYouLose};
+  static constexpr LanguageText playYouDraw{TextKey::playYouDraw};
   static constexpr LanguageText playCoins{TextKey::playCoins};
   static constexpr LanguageText playWinXTimes{TextKey::playWinXTimes};
   static constexpr LanguageText playBonusTitle{TextKey::playBonusTitle};

@@ -88,6 +88,7 @@
   X(playLoseDown) \
   X(playYouWin) \
   X(playYouLose) \
+  X(playYouDraw) \
   X(playCoins) \
   X(playWinXTimes) \
   X(playBonusTitle) \

@@ -43,6 +43,9 @@ void WinLoseBanner::ShowMessageWinLose(int typeMessage, const std::string& textT
     } else if (typeMessage == 0) {
       if (gradient) gradient->EndColor = engine::Color::rgb255(0, 255, 0);
       head->text = say(AllLanguages::playYouWin);
+    } else if (typeMessage == 2) {
+      if (gradient) gradient->EndColor = engine::Color::rgb255(255, 214, 64);
+      head->text = say(AllLanguages::playYouDraw);
     }
   }
   const bool bonus = valueBonus >= 1 && !textTitle.empty();
@@ -68,7 +71,7 @@ const engine::MethodTable* MessageResultOnline::methods() const {
   return &table;
 }
 
-bool MessageResultOnline::ShowResult(bool win, const std::string& title, int bonus) {
+bool MessageResultOnline::ShowResult(bool win, bool draw, const std::string& title, int bonus) {
   engine::GameObject* box = Modules::resultOnlineBox.get();
   auto* dialog = box ? box->getComponent<MessageResultOnline>() : nullptr;
   if (!dialog) return false;
@@ -79,7 +82,7 @@ bool MessageResultOnline::ShowResult(bool win, const std::string& title, int bon
     if (auto* colors = stage->getComponent<ColorBGWinLose>()) colors->SetColor(win);
     stage->setActive(true);
   }
-  WinLoseBanner::ShowMessageWinLose(win ? 0 : 1, title, bonus);
+  WinLoseBanner::ShowMessageWinLose(draw ? 2 : win ? 0 : 1, title, bonus);
   box->setActive(true);
   if (auto* animator = box->getComponent<engine::Animator>()) animator->setTrigger("TriOpen");
   dialog->ShowMessageBox();

@@ -45,7 +45,7 @@ class MessageResultOnline : public engine::Component {
   TextRef textButOkay, textTitle, textScore, textCoins;
 
   // The manager's HideEffect: false when there is no result screen to show.
-  static bool ShowResult(bool win, const std::string& title, int bonus);
+  static bool ShowResult(bool win, bool draw, const std::string& title, int bonus);
   void ShowMessageBox();
   void UpdateLanguages();
   void ButtonOkayClick();

@@ -1,6 +1,7 @@
 #include "game/race/NetworkMagnager.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "game/progression/ModulesSave.h"
 #include "game/race/MessageResultOnline.h"
 #include "game/race/RaceMilestones.h"
+#include "game/race/RoomMessage.h"
 #include "game/race/RoomNames.h"
 #include "game/race/SendViewEnemyNew.h"
 #include "game/state/Modules.h"
@@ -202,47 +204,40 @@ void NetworkMagnager::Handle(const RoomLink::Event& event) {
 }
 
 void NetworkMagnager::HandleText(const std::string& text) {
-  json body = json::parse(text, nullptr, false);
-  if (!body.is_object() || !body.contains("op") || !body["op"].is_string()) {
+  std::optional<RoomMessage> message = RoomMessage::Read(text);
+  if (!message) {
     engine::log("race: the room service sent a message that is not understood");
     return;
   }
-  std::string op = body["op"];
-  auto str = [&](const char* key) {
-    return body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
-  };
-  if (op == "rooms") {
-    roomList.clear();
-    if (body.contains("rooms") && body["rooms"].is_array())
-      for (const auto& r : body["rooms"])
-        if (r.is_string() && !RoomNames::Clean(r.get<std::string>()).empty())
-          roomList.push_back(RoomNames::Clean(r.get<std::string>()));
-  } else if (op == "created") {
-    isServer = true;
-  } else if (op == "joined") {
-    isServer = false;
-  } else if (op == "ask") {
-    AskJoinRoom(str("name"));
-  } else if (op == "roster") {
-    SendJoinRoom(str("names"));
-  } else if (op == "joinFailed") {
-    statusText = "no open room";
-  } else if (op == "kicked") {
-    SendKickPlayer(str("name"));
-  } else if (op == "roomClosed") {
-    Modules::listNamePlayer.clear();
-    cancelCall("RunCountTime");
-  } else if (op == "start") {
-    isServer = str("role") == "server";
-    if (isServer)
-      SendSyncServer();
-    else
-      SendSyncClient();
-    SendStartGame();
-  } else if (op == "result") {
-    // A result for no race running (late, repeated, or from an earlier race) is not counted.
-    if (!raceRunning_ || !body.contains("win") || !body["win"].is_boolean()) return;
-    StartView(body["win"].get<bool>());
+  using Kind = RoomMessage::Kind;
+  switch (message->kind) {
+    case Kind::rooms: roomList = message->rooms; break;
+    case Kind::created: isServer = true; break;
+    case Kind::joined: isServer = false; break;
+    case Kind::ask: AskJoinRoom(message->name); break;
+    case Kind::roster: SendJoinRoom(message->roster); break;
+    case Kind::joinFailed: statusText = "no open room"; break;
+    case Kind::kicked: SendKickPlayer(message->name); break;
+    case Kind::roomClosed:
+      Modules::listNamePlayer.clear();
+      cancelCall("RunCountTime");
+      break;
+    case Kind::start:
+      if (message->server)
+        SendSyncServer();
+      else
+        SendSyncClient();
+      SendStartGame();
+      break;
+    case Kind::result:
+      // A result for no race running (late, repeated, or from an earlier race) is not counted.
+      if (!raceRunning_) return;
+      if (message->outcome == RoomMessage::Outcome::draw)
+        StartDraw();
+      else
+        StartView(message->outcome == RoomMessage::Outcome::win);
+      break;
+    case Kind::error: engine::log("race: the room service refused: ", message->why); break;
   }
 }
 
@@ -260,9 +255,7 @@ void NetworkMagnager::AskJoinRoom(const std::string& namePlayer) {
 }
 
 void NetworkMagnager::SendJoinRoom(const std::string& dataServer) {
-  Modules::listNamePlayer.clear();
-  for (const auto& name : RoomNames::ExportDataArray(dataServer, ";"))
-    Modules::listNamePlayer.push_back(RoomNames::Clean(name));
+  Modules::listNamePlayer = RoomNames::Roster(dataServer);
   // A full room counts down on both sides at once.
   if (Modules::listNamePlayer.size() == 2 && !raceRunning_ && !isCallPending("RunCountTime")) {
     countTime = 3;
@@ -336,14 +329,7 @@ void NetworkMagnager::RunCountTime() {
 }
 
 void NetworkMagnager::StartView(bool gameWin) {
-  if (statusRun) return;
-  statusRun = true;
-  raceRunning_ = false;
-  cancelCall("UpdateSendImage");
-  cancelCall("SendScore");
-  ShowLiveCamera(false);
-  stringTitle.clear();
-  bonusCoins = 0;
+  if (!EndRaceWithResult()) return;
   mesWin = gameWin;
   if (!gameWin) {
     Modules::loseNow += 1;
@@ -365,16 +351,41 @@ void NetworkMagnager::StartView(bool gameWin) {
       ModulesSave::SaveBonusWinFirst();
     }
   }
+  ShowResult();
+}
+
+void NetworkMagnager::StartDraw() {
+  if (!EndRaceWithResult()) return;
+  mesDraw = true;
+  ShowResult();
+}
+
+bool NetworkMagnager::EndRaceWithResult() {
+  if (statusRun) return false;
+  statusRun = true;
+  raceRunning_ = false;
+  cancelCall("UpdateSendImage");
+  cancelCall("SendScore");
+  ShowLiveCamera(false);
+  stringTitle.clear();
+  bonusCoins = 0;
+  mesWin = false;
+  mesDraw = false;
+  return true;
+}
+
+void NetworkMagnager::ShowResult() {
   Modules::PlayAudioClipFree(Modules::audioShowMessage, false);
   callLater("HideEffect", 1.5f);
 }
 
 void NetworkMagnager::HideEffect() {
-  if (mesWin)
+  // A loser has crashed already, or runs on after the time-out until the menu.
+  if (mesWin || mesDraw)
     if (engine::GameObject* heroObject = Modules::mainCharacter.get())
       if (auto* hero = heroObject->getComponent<HeroController>()) hero->SetStopGame();
   Modules::startViewOnline = false;
-  if (MessageResultOnline::ShowResult(mesWin, stringTitle, bonusCoins)) return;
+  if (MessageResultOnline::ShowResult(mesWin, mesDraw, stringTitle, bonusCoins)) return;
   callLater("ButtonOkayClick", resultSeconds);
 }
 

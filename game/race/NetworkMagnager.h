@@ -55,6 +55,8 @@ class NetworkMagnager : public engine::Component {
   void SendImage(const std::vector<std::uint8_t>& imageCode);
   void RunCountTime();
   void StartView(bool gameWin);
+  // Equal scores at the time-out: neither a win nor a loss is counted.
+  void StartDraw();
 
   // What the dialogs show.
   std::vector<std::string> roomList;
@@ -64,6 +66,7 @@ class NetworkMagnager : public engine::Component {
   int countTime = 3;
   bool statusRun = false;  // the result of this race has been shown
   bool mesWin = false;
+  bool mesDraw = false;  // the result shown is a draw (mesWin false)
   std::string stringTitle;
   int bonusCoins = 0;
   std::optional<engine::Picture> enemyAvatar;
@@ -99,6 +102,9 @@ class NetworkMagnager : public engine::Component {
   void HideEffect();
   void Greet();
   void EndRaceWithoutResult(const std::string& why);
+  // False when this race's result has been taken already.
+  bool EndRaceWithResult();
+  void ShowResult();
   void ShowLiveCamera(bool on);
 
   // A copy of the manager (a copied scene) starts unconnected.

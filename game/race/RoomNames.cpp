@@ -28,3 +28,9 @@ std::vector<std::string> RoomNames::ExportDataArray(const std::string& text, con
   }
   return out;
 }
+
+std::vector<std::string> RoomNames::Roster(const std::string& dataServer) {
+  std::vector<std::string> names = ExportDataArray(dataServer, ";");
+  for (auto& name : names) name = Clean(name);
+  return names;
+}

@@ -12,4 +12,6 @@ class RoomNames {
   static std::string ImportDataArray(const std::vector<std::string>& list, const std::string& separator);
   // Split at every separator character; empty pieces are kept.
   static std::vector<std::string> ExportDataArray(const std::string& text, const std::string& separators);
+  // The roster a service's text stands for: split at ";", each name cleaned.
+  static std::vector<std::string> Roster(const std::string& dataServer);
 };

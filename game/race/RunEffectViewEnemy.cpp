@@ -33,10 +33,14 @@ void RunEffectViewEnemy::ResetView() {
   shownFrames_ = -1;
 }
 
-void RunEffectViewEnemy::StartView(bool gameWin) {
+void RunEffectViewEnemy::StartView(bool gameWin, bool draw) {
   if (statusRun) return;
   statusRun = true;
-  if (engine::Text* t = textMessage.get()) {
+  if (engine::Text* t = textMessage.get(); t && draw) {
+    t->text = AllLanguages::playYouDraw[Modules::indexLanguage];
+    t->color = colorDraw;
+    t->gameObject().setActive(true);
+  } else if (t) {
     const auto& top = gameWin ? AllLanguages::playWinTop : AllLanguages::playLoseTop;
     const auto& down = gameWin ? AllLanguages::playWinDown : AllLanguages::playLoseDown;
     t->text = top[Modules::indexLanguage] + "\n" + down[Modules::indexLanguage];
@@ -50,7 +54,7 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
 void RunEffectViewEnemy::frame() {
   NetworkMagnager* race = NetworkMagnager::Current();
   if (!race) return;
-  if (race->statusRun && !statusRun) StartView(race->mesWin);
+  if (race->statusRun && !statusRun) StartView(race->mesWin, race->mesDraw);
   if (race->framesReceived != shownFrames_ && race->enemyFrame) {
     shownFrames_ = race->framesReceived;
     if (engine::RawImage* live = imageCheck.get()) {

@@ -15,6 +15,7 @@ class RunEffectViewEnemy : public engine::Component {
   TextRef textMessage;
   engine::Color colorWin = engine::Color::rgb255(60, 230, 90);
   engine::Color colorLose = engine::Color::rgb255(255, 70, 60);
+  engine::Color colorDraw = engine::Color::rgb255(255, 214, 64);
   engine::Ref<engine::Image> avatarEnemy;
   engine::Ref<engine::RawImage> imageCheck;  // the live picture
   ObjectRef imageLoading;                    // until the first frame
@@ -22,7 +23,7 @@ class RunEffectViewEnemy : public engine::Component {
   bool statusRun = false;
 
   void ResetView();
-  void StartView(bool gameWin);
+  void StartView(bool gameWin, bool draw = false);
   const engine::MethodTable* methods() const override;
 
  protected:

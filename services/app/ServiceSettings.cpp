@@ -1,13 +1,10 @@
 #include "services/app/ServiceSettings.h"
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <system_error>
 
 #include "services/app/ServiceConfigFile.h"
+#include "services/core/OptionReader.h"
 
 #ifndef TRAMBLE_SERVICES_DATA_DIR
 #define TRAMBLE_SERVICES_DATA_DIR "services/data"
@@ -15,25 +12,6 @@
 
 namespace services {
 namespace {
-
-bool ToNumber(const std::string& text, double low, double high, double& out) {
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  // NaN passes every comparison below by failing it, so it is refused first.
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < low || value > high)
-    return false;
-  out = value;
-  return true;
-}
-
-template <class Integer>
-bool ToInteger(const std::string& text, Integer low, Integer high, Integer& out) {
-  Integer value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
-  out = value;
-  return true;
-}
 
 // An installed service keeps its offers beside its binary
 // (<prefix>/share/tramble-services); a build tree reads them from the sources.
@@ -110,107 +88,70 @@ bool ServiceSettings::Parse(const std::vector<std::string>& given, std::string& 
   std::vector<std::string> args;
   if (!ExpandConfig(given, args, error)) return false;
   offersFile = DefaultOffersFile();
-  using Setter = std::function<bool(const std::string&)>;
-  const std::map<std::string, Setter> setters = {
-      {"--host",
-       [&](const std::string& v) {
-         http.host = v;
-         return !v.empty();
-       }},
-      {"--port", [&](const std::string& v) { return ToInteger(v, 0, 65535, http.port); }},
-      {"--public-url",
-       [&](const std::string& v) {
-         publicUrl = v;
-         return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0;
-       }},
-      {"--tls-cert",
-       [&](const std::string& v) {
-         http.certFile = v;
-         return !v.empty();
-       }},
-      {"--tls-key",
-       [&](const std::string& v) {
-         http.keyFile = v;
-         return !v.empty();
-       }},
-      {"--store",
-       [&](const std::string& v) {
-         store.backend = v;
-         return v == "sqlite" || v == "postgresql";
-       }},
-      {"--sqlite-file",
-       [&](const std::string& v) {
-         store.sqliteFile = v;
-         return !v.empty();
-       }},
-      {"--sqlite-sync",
-       [&](const std::string& v) {
-         store.sqliteFullSync = v == "full";
-         return v == "full" || v == "normal";
-       }},
-      {"--postgres",
-       [&](const std::string& v) {
-         store.backend = "postgresql";
-         store.postgresConninfo = v;
-         return true;
-       }},
-      {"--offers",
-       [&](const std::string& v) {
-         offersFile = v;
-         return !v.empty();
-       }},
-      {"--rate", [&](const std::string& v) { return ToNumber(v, 0, 1e6, app.rate); }},
-      {"--burst", [&](const std::string& v) { return ToNumber(v, 1, 1e6, app.burst); }},
-      {"--max-body", [&](const std::string& v) { return ToInteger<std::size_t>(v, 256, 1 << 20, http.maxBody); }},
-      {"--list-cap", [&](const std::string& v) { return ToInteger(v, 1, 1000, app.listCap); }},
-      {"--threads",
-       [&](const std::string& v) {
-         bool ok = ToInteger(v, 1, 256, http.threads);
-         store.connections = http.threads;
-         return ok;
-       }},
-      {"--idle-timeout", [&](const std::string& v) { return ToInteger(v, 1, 3600, http.idleSeconds); }},
-      {"--max-connections", [&](const std::string& v) { return ToInteger(v, 16, 1000000, http.maxConnections); }},
-      {"--max-per-address", [&](const std::string& v) { return ToInteger(v, 0, 1000000, http.maxPerAddress); }},
-      {"--add-picture",
-       [&](const std::string& v) {
-         auto equals = v.find('=');
-         if (equals == std::string::npos || equals == 0 || equals + 1 == v.size()) return false;
-         addPictures.emplace_back(v.substr(0, equals), v.substr(equals + 1));
-         return true;
-       }},
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    if (name == "--help" || name == "-h") {
-      help = true;
-      return true;
-    }
-    if (name == "--allow-plain-http") {
-      allowPlainHttp = true;
-      continue;
-    }
-    std::string value;
-    auto equals = name.find('=');
-    if (equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      error = "option " + name + " needs a value";
-      return false;
-    }
-    auto setter = setters.find(name);
-    if (setter == setters.end()) {
-      error = "unknown option " + name;
-      return false;
-    }
-    if (!setter->second(value)) {
-      error = "bad value for " + name + ": \"" + value + "\"";
-      return false;
-    }
-  }
+  OptionReader reader;
+  reader.Value("--host", [&](const std::string& v) {
+    http.host = v;
+    return !v.empty();
+  });
+  reader.Value("--port", [&](const std::string& v) { return OptionReader::Whole(v, 0, 65535, http.port); });
+  reader.Value("--public-url", [&](const std::string& v) {
+    publicUrl = v;
+    return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0;
+  });
+  reader.Value("--tls-cert", [&](const std::string& v) {
+    http.certFile = v;
+    return !v.empty();
+  });
+  reader.Value("--tls-key", [&](const std::string& v) {
+    http.keyFile = v;
+    return !v.empty();
+  });
+  reader.Value("--store", [&](const std::string& v) {
+    store.backend = v;
+    return v == "sqlite" || v == "postgresql";
+  });
+  reader.Value("--sqlite-file", [&](const std::string& v) {
+    store.sqliteFile = v;
+    return !v.empty();
+  });
+  reader.Value("--sqlite-sync", [&](const std::string& v) {
+    store.sqliteFullSync = v == "full";
+    return v == "full" || v == "normal";
+  });
+  reader.Value("--postgres", [&](const std::string& v) {
+    store.backend = "postgresql";
+    store.postgresConninfo = v;
+    return true;
+  });
+  reader.Value("--offers", [&](const std::string& v) {
+    offersFile = v;
+    return !v.empty();
+  });
+  reader.Value("--rate", [&](const std::string& v) { return OptionReader::Number(v, 0, 1e6, app.rate); });
+  reader.Value("--burst", [&](const std::string& v) { return OptionReader::Number(v, 1, 1e6, app.burst); });
+  reader.Value("--max-body",
+               [&](const std::string& v) { return OptionReader::Whole<std::size_t>(v, 256, 1 << 20, http.maxBody); });
+  reader.Value("--list-cap", [&](const std::string& v) { return OptionReader::Whole(v, 1, 1000, app.listCap); });
+  reader.Value("--threads", [&](const std::string& v) {
+    bool ok = OptionReader::Whole(v, 1, 256, http.threads);
+    store.connections = http.threads;
+    return ok;
+  });
+  reader.Value("--idle-timeout",
+               [&](const std::string& v) { return OptionReader::Whole(v, 1, 3600, http.idleSeconds); });
+  reader.Value("--max-connections",
+               [&](const std::string& v) { return OptionReader::Whole(v, 16, 1000000, http.maxConnections); });
+  reader.Value("--max-per-address",
+               [&](const std::string& v) { return OptionReader::Whole(v, 0, 1000000, http.maxPerAddress); });
+  reader.Value("--add-picture", [&](const std::string& v) {
+    auto equals = v.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == v.size()) return false;
+    addPictures.emplace_back(v.substr(0, equals), v.substr(equals + 1));
+    return true;
+  });
+  reader.Flag("--allow-plain-http", allowPlainHttp);
+  if (!reader.Read(args, help, error)) return false;
+  if (help) return true;
   if (http.certFile.empty() != http.keyFile.empty()) {
     error = "--tls-cert and --tls-key go together";
     return false;

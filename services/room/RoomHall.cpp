@@ -221,11 +221,14 @@ void RoomHall::Decide(const std::string& roomName, std::uint64_t winner, std::ui
   rooms_.erase(roomName);
 }
 
+// Equal scores at the time-out: neither won, so neither lost. "win" stays
+// false for a client that knows no draw.
 void RoomHall::Draw(const std::string& roomName) {
   for (auto id : rooms_[roomName].players) {
-    Send(id, Message({{"op", "result"}, {"win", false}, {"why", "draw"}}));
+    Send(id, Message({{"op", "result"}, {"win", false}, {"draw", true}, {"why", "time"}}));
     players_[id].room.clear();
   }
+  Log::Line("rooms: race in \"" + roomName + "\" ended in a draw");
   rooms_.erase(roomName);
 }
 

@@ -27,7 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{{"--frames", "inf"}, "--frames"}, Refused{{"--frames", "nan"}, "--frames"},
                       Refused{{"--frames", "2.5"}, "--frames"}, Refused{{"--frames", "5184001"}, "--frames"},
                       Refused{{"--seed", "1e30"}, "--seed"}, Refused{{"--seed", "-3"}, "--seed"},
-                      Refused{{"--data-dir", ""}, "setting 'dataDir'"}, Refused{{"--frames"}, "needs a value"}),
+                      Refused{{"--data-dir", ""}, "setting 'dataDir'"}, Refused{{"--frames"}, "needs a value"},
+                      Refused{{"--race", "Red;Line"}, "--race expects"}, Refused{{"--race", ""}, "--race expects"},
+                      Refused{{"--race-name", std::string(25, 'x')}, "--race-name expects"}),
     [](const auto& info) {
       std::string name = std::to_string(info.index);
       for (const std::string& arg : info.param.args)

@@ -107,6 +107,22 @@ TEST_F(RoomHallTest, LeavingMidRaceLosesAndTheTimeDecidesOnScore) {
   EXPECT_EQ(b.Last("result")["win"], true);
 }
 
+TEST_F(RoomHallTest, LevelScoresAtTheTimeOutAreADrawForBoth) {
+  Race();
+  hall.Text(1, R"({"op":"score","value":500})", 11);
+  hall.Text(2, R"({"op":"score","value":500})", 11);
+  hall.Tick(70);
+  for (const Recorder* r : {&ann, &bob}) {
+    ASSERT_EQ(r->Count("result"), 1);
+    EXPECT_EQ(r->Last("result")["draw"], true);
+    EXPECT_EQ(r->Last("result")["win"], false);
+  }
+  EXPECT_EQ(hall.RoomCount(), 0u);
+  hall.Text(2, R"({"op":"crash"})", 71);
+  hall.Tick(200);
+  EXPECT_EQ(ann.Count("result") + bob.Count("result"), 2);
+}
+
 TEST_F(RoomHallTest, FramesAreRelayedOnlyInARaceAndWithinTheCap) {
   hall.Text(1, R"({"op":"create","room":"Lobby"})", 0);
   hall.Text(2, R"({"op":"join","room":"Lobby"})", 0);

@@ -22,7 +22,7 @@ class RaceEndToEndTest : public RaceFixture {
     RaceFixture::SetUp();
     services::RoomOptions options;
     options.port = 0;
-    options.raceSeconds = 60;
+    options.raceSeconds = raceSeconds_;
     server_ = std::make_unique<services::RoomServer>(options);
     ASSERT_TRUE(server_->Open());
     thread_ = std::thread([this] { server_->Run(); });
@@ -64,6 +64,7 @@ class RaceEndToEndTest : public RaceFixture {
     EXPECT_TRUE(Modules::startViewOnline);
   }
 
+  double raceSeconds_ = 60;
   std::unique_ptr<services::RoomServer> server_;
   std::thread thread_;
   NetworkMagnager* host_ = nullptr;
@@ -97,6 +98,25 @@ TEST_F(RaceEndToEndTest, TheServiceGoingAwayEndsTheRaceWithoutAResult) {
   EXPECT_EQ(Modules::failNow, 2);
   EXPECT_FALSE(Modules::startViewOnline);
   EXPECT_EQ(host_->statusText, "lost");
+}
+
+// Both managers share one score here, so a race that neither crashes ends
+// level at the time-out.
+class RaceTimeOutTest : public RaceEndToEndTest {
+ protected:
+  RaceTimeOutTest() { raceSeconds_ = 1; }
+};
+
+TEST_F(RaceTimeOutTest, LevelScoresAtTheTimeOutAreADrawForBoth) {
+  Modules::totalCoin = 10;
+  MeetAndStart();
+  ASSERT_TRUE(RunUntil([&] { return host_->statusRun && guest_->statusRun; }));
+  EXPECT_TRUE(host_->mesDraw);
+  EXPECT_TRUE(guest_->mesDraw);
+  EXPECT_FALSE(host_->mesWin || guest_->mesWin);
+  EXPECT_EQ(Modules::winNow + Modules::loseNow + Modules::failNow, 0);
+  EXPECT_EQ(Modules::totalWin, 0);
+  EXPECT_EQ(Modules::totalCoin, 10);
 }
 
 }  // namespace

@@ -42,6 +42,28 @@ TEST_F(RaceManagerTest, OneResultPerRace) {
   EXPECT_FALSE(race->raceRunning());
 }
 
+TEST_F(RaceManagerTest, ADrawIsNeitherAWinNorALossAndTheRunIsBankedOnce) {
+  NetworkMagnager* race = Manager("Race");
+  Modules::totalWin = 2;  // a win now would be the first milestone
+  Modules::totalCoin = 100;
+  race->SendStartGame();
+  Modules::coinPlayer = 40;
+  race->StartDraw();
+  race->StartView(true);
+  EXPECT_TRUE(race->mesDraw);
+  EXPECT_FALSE(race->mesWin);
+  EXPECT_EQ(Modules::winNow + Modules::loseNow + Modules::failNow, 0);
+  EXPECT_EQ(Modules::totalWin, 2);
+  EXPECT_TRUE(race->stringTitle.empty());
+  engine::Loop::runSeconds(6);
+  EXPECT_FALSE(Modules::startViewOnline);
+  EXPECT_EQ(Modules::totalCoin, 140);
+  EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "140");
+  race->StartDraw();
+  engine::Loop::runSeconds(6);
+  EXPECT_EQ(Modules::totalCoin, 140);
+}
+
 TEST_F(RaceManagerTest, ALossCountsOnlyTheLoss) {
   NetworkMagnager* race = Manager("Race");
   Modules::totalCoin = 50;

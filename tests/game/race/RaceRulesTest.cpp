@@ -2,6 +2,7 @@
 
 #include "game/race/RaceMilestones.h"
 #include "game/race/RoomAddress.h"
+#include "game/race/RoomMessage.h"
 #include "game/race/RoomNames.h"
 
 namespace {
@@ -44,6 +45,39 @@ TEST(RoomNamesTest, NamesKeepOnlyWhatTheRosterAndTheSaveHold) {
   EXPECT_EQ(RoomNames::Clean("J\xc3\xb6rg\x01\n"), "Jrg");
   EXPECT_EQ(RoomNames::Clean(";;;"), "");
   EXPECT_EQ(RoomNames::Clean(std::string(40, 'x')).size(), 24u);
+}
+
+TEST(RoomMessageTest, ReadsTheServicesMessagesWithCleanNames) {
+  using Kind = RoomMessage::Kind;
+  auto rooms = RoomMessage::Read(R"({"op":"rooms","rooms":["Red;Line",";;",7,"Blue"]})");
+  ASSERT_TRUE(rooms);
+  EXPECT_EQ(rooms->kind, Kind::rooms);
+  EXPECT_EQ(rooms->rooms, (std::vector<std::string>{"RedLine", "Blue"}));
+  auto ask = RoomMessage::Read(R"({"op":"ask","name":"Eve;\u0001Mallory"})");
+  ASSERT_TRUE(ask);
+  EXPECT_EQ(ask->name, "EveMallory");
+  auto start = RoomMessage::Read(R"({"op":"start","role":"server","seconds":120})");
+  ASSERT_TRUE(start);
+  EXPECT_TRUE(start->server);
+  struct Result {
+    const char* text;
+    RoomMessage::Outcome outcome;
+  };
+  for (const Result& r : {Result{R"({"op":"result","win":true})", RoomMessage::Outcome::win},
+                          Result{R"({"op":"result","win":false,"why":"crash"})", RoomMessage::Outcome::lose},
+                          Result{R"({"op":"result","win":false,"draw":true})", RoomMessage::Outcome::draw}}) {
+    auto m = RoomMessage::Read(r.text);
+    ASSERT_TRUE(m) << r.text;
+    EXPECT_EQ(m->outcome, r.outcome) << r.text;
+  }
+}
+
+TEST(RoomMessageTest, RefusesWhatIsMalformedAsAWhole) {
+  for (const char* bad : {"", "not json", "[1]", R"({"op":7})", R"({"op":"explode"})", R"({"op":"rooms"})",
+                          R"({"op":"rooms","rooms":"Red"})", R"({"op":"ask"})", R"({"op":"roster","names":3})",
+                          R"({"op":"start","role":"king"})", R"({"op":"result"})", R"({"op":"result","win":"yes"})",
+                          R"({"op":"result","win":false,"draw":1})"})
+    EXPECT_FALSE(RoomMessage::Read(bad)) << bad;
 }
 
 TEST(RoomAddressTest, PlainWebSocketOnlyOnThisMachine) {

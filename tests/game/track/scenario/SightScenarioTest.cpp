@@ -101,7 +101,7 @@ class ReadableDeath : public ::testing::TestWithParam<Death> {
 };
 
 engine::Transform* FindDeep(engine::Transform& at, const std::string& name) {
-  for (std::size_t i = 0; i < at.childCount(); ++i) {
+  for (int i = 0; i < at.childCount(); ++i) {
     engine::Transform* c = at.child(i);
     if (c->gameObject().name() == name) return c;
     if (engine::Transform* deeper = FindDeep(*c, name)) return deeper;
