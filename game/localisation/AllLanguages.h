@@ -187,4 +187,5 @@ class AllLanguages {
   static constexpr LanguageText playPaused{TextKey::playPaused};
   static constexpr LanguageText playResume{TextKey::playResume};
   static constexpr LanguageText menuExitNote{TextKey::menuExitNote};
+  static constexpr LanguageText menuLastRun{TextKey::menuLastRun};
 };

@@ -154,6 +154,8 @@ enum class TextKey : int {
   playPaused,
   playResume,
   menuExitNote,
+  // The mission and challenge dialogs: the progress of the last run.
+  menuLastRun,
   count,
 };
 

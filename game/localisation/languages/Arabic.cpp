@@ -177,5 +177,6 @@ LanguageColumn LanguageColumn::Arabic() {
       {playPaused, "إيقاف مؤقت"},
       {playResume, "استئناف"},
       {menuExitNote, "هل تريد حقًا الخروج من اللعبة?"},
+      {menuLastRun, "الجولة الأخيرة"},
   };
 }

@@ -174,5 +174,6 @@ LanguageColumn LanguageColumn::Chinese() {
       {playPaused, "暂停"},
       {playResume, "继续"},
       {menuExitNote, "确定要退出游戏吗?"},
+      {menuLastRun, "上一局"},
   };
 }

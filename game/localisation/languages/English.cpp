@@ -173,5 +173,6 @@ LanguageColumn LanguageColumn::English() {
       {playPaused, "PAUSED"},
       {playResume, "RESUME"},
       {menuExitNote, "Do you really want to quit the game?"},
+      {menuLastRun, "Last run"},
   };
 }

@@ -176,5 +176,6 @@ LanguageColumn LanguageColumn::French() {
       {playPaused, "PAUSE"},
       {playResume, "REPRENDRE"},
       {menuExitNote, "Voulez-vous vraiment quitter le jeu ?"},
+      {menuLastRun, "Dernière course"},
   };
 }

@@ -175,5 +175,6 @@ LanguageColumn LanguageColumn::German() {
       {playPaused, "PAUSE"},
       {playResume, "WEITER"},
       {menuExitNote, "Möchtest du das Spiel wirklich verlassen?"},
+      {menuLastRun, "Letzter Lauf"},
   };
 }

@@ -175,5 +175,6 @@ LanguageColumn LanguageColumn::Japanese() {
       {playPaused, "一時停止"},
       {playResume, "再開"},
       {menuExitNote, "本当にゲームを終了しますか?"},
+      {menuLastRun, "前回のラン"},
   };
 }

@@ -174,5 +174,6 @@ LanguageColumn LanguageColumn::Korean() {
       {playPaused, "일시 정지"},
       {playResume, "계속하기"},
       {menuExitNote, "정말 게임을 종료하시겠습니까?"},
+      {menuLastRun, "지난 달리기"},
   };
 }

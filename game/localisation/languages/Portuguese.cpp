@@ -174,5 +174,6 @@ LanguageColumn LanguageColumn::Portuguese() {
       {playPaused, "PAUSA"},
       {playResume, "CONTINUAR"},
       {menuExitNote, "Quer mesmo sair do jogo?"},
+      {menuLastRun, "Última corrida"},
   };
 }

@@ -175,5 +175,6 @@ LanguageColumn LanguageColumn::Russian() {
       {playPaused, "ПАУЗА"},
       {playResume, "ПРОДОЛЖИТЬ"},
       {menuExitNote, "Вы действительно хотите выйти из игры?"},
+      {menuLastRun, "Прошлый забег"},
   };
 }

@@ -174,5 +174,6 @@ LanguageColumn LanguageColumn::Spanish() {
       {playPaused, "PAUSA"},
       {playResume, "CONTINUAR"},
       {menuExitNote, "¿Seguro que quieres salir del juego?"},
+      {menuLastRun, "Última carrera"},
   };
 }

@@ -175,5 +175,6 @@ LanguageColumn LanguageColumn::Vietnamese() {
       {playPaused, "TẠM DỪNG"},
       {playResume, "TIẾP TỤC"},
       {menuExitNote, "Bạn có chắc muốn thoát trò chơi?"},
+      {menuLastRun, "Lần chạy trước"},
   };
 }
