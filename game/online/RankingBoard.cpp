@@ -5,10 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "game/online/AvatarPicture.h"
+#include "game/online/GetCountryPlayer.h"
 #include "game/online/RecordPost.h"
 #include "game/online/ScoreRows.h"
 #include "game/online/ServiceCall.h"
 #include "game/online/ServiceFields.h"
+#include "game/progression/SaveLoadData.h"
 
 std::vector<RankingRow> RankingBoard::Rows(const std::string& reply) {
   const std::string me = ServiceFields::Name(Modules::fbName);
@@ -32,23 +34,45 @@ void RankingBoard::PostScoreWorld() {
 
 engine::Routine RankingBoard::Load() {
   co_await RecordPost::Send(statusPost);
-  if (Modules::linkGetDataMultiplayer.empty()) co_return;
+  if (!Modules::linkGetDataMultiplayer.empty()) {
+    engine::platform::WebForm form;
+    form.add("table", "useTramble").add("limit", "30");
+    engine::platform::WebRequest request =
+        engine::platform::Platform::current().web().post(Modules::linkGetDataMultiplayer, form);
+    co_await ServiceCall::Await(request);
+    const std::string reply = ServiceCall::Answered(request) ? request.text() : std::string();
+    request.release();
+    std::vector<RankingRow> fresh = Rows(reply);
+    // No rows leaves what was there and the loading text.
+    if (!fresh.empty()) {
+      Keep(std::move(fresh), rows, pictures);
+      if (engine::GameObject* indicator = loading.get()) indicator->setActive(false);
+    }
+  }
+  co_await LoadCountry();
+}
+
+engine::Routine RankingBoard::LoadCountry() {
+  if (Modules::linkGetCountry.empty()) co_return;
+  // A device without a country gets the best of everyone, as the rivals do.
+  const std::string country = SaveLoadData::LoadData(GetCountryPlayer::nameVarCodeCountry, true);
   engine::platform::WebForm form;
-  form.add("table", "useTramble").add("limit", "30");
-  engine::platform::WebRequest request =
-      engine::platform::Platform::current().web().post(Modules::linkGetDataMultiplayer, form);
+  form.add("table", "useTramble").add("limit", "30").add("country", country.empty() ? "Null" : country);
+  engine::platform::WebRequest request = engine::platform::Platform::current().web().post(Modules::linkGetCountry, form);
   co_await ServiceCall::Await(request);
   const std::string reply = ServiceCall::Answered(request) ? request.text() : std::string();
   request.release();
   std::vector<RankingRow> fresh = Rows(reply);
-  // No rows leaves what was there and the loading text.
-  if (fresh.empty()) co_return;
-  rows = std::move(fresh);
-  pictures.clear();
-  for (std::size_t i = 0; i < rows.size(); ++i) pictures.push_back(std::make_shared<std::optional<engine::Picture>>());
-  if (engine::GameObject* indicator = loading.get()) indicator->setActive(false);
+  if (!fresh.empty()) Keep(std::move(fresh), countryRows, countryPictures);
+}
+
+void RankingBoard::Keep(std::vector<RankingRow> fresh, std::vector<RankingRow>& list, std::vector<PictureSlot>& slots) {
+  list = std::move(fresh);
+  slots.clear();
+  for (std::size_t i = 0; i < list.size(); ++i) slots.push_back(std::make_shared<std::optional<engine::Picture>>());
+  ++revision;
+  // Pictures only while the results page is shown.
   engine::GameObject* page = Modules::containAchievement.get();
-  if (!page || !page->activeInHierarchy()) co_return;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    startRoutine(AvatarPicture::Load(rows[i].picture, nullptr, pictures[i]));
+  if (!page || !page->activeInHierarchy()) return;
+  for (std::size_t i = 0; i < list.size(); ++i) startRoutine(AvatarPicture::Load(list[i].picture, nullptr, slots[i]));
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The ranking of the results page: the record is posted (with the same
-// bounded retries as at run start), then the best players of all are
-// fetched and kept as rows with their ranks, the shading of every second
-// row, the player's own row marked, and one picture slot per row that the
-// row's avatar download fills. The page's screen shows what is here.
+// The rankings of the results page: the record is posted (with the same
+// bounded retries as at run start), then the best players of all and the
+// best of the player's country are fetched and kept as rows with their
+// ranks, the shading of every second row, the player's own row marked, and
+// one picture slot per row that the row's avatar download fills. The page's
+// screen shows what is here and redraws when `revision` moves.
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,11 @@ class RankingBoard : public engine::Component {
   using PictureSlot = std::shared_ptr<std::optional<engine::Picture>>;
 
   bool statusPost = false;
-  std::vector<RankingRow> rows;
+  std::vector<RankingRow> rows;       // the best of all players
   std::vector<PictureSlot> pictures;  // index-aligned with rows
+  std::vector<RankingRow> countryRows;       // the best of the player's country
+  std::vector<PictureSlot> countryPictures;  // index-aligned with countryRows
+  int revision = 0;                   // moves whenever a list is replaced
   ObjectRef loading;                  // hidden once rows arrive
 
   // Starts a new load; a load still running is dropped.
@@ -46,5 +50,7 @@ class RankingBoard : public engine::Component {
 
  private:
   engine::Routine Load();
+  engine::Routine LoadCountry();
+  void Keep(std::vector<RankingRow> fresh, std::vector<RankingRow>& list, std::vector<PictureSlot>& slots);
   engine::RoutineHandle flow_;
 };

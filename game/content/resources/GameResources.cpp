@@ -56,6 +56,8 @@ void FillGameResources(ListResourcesGame& r) {
     return it->second;
   };
   r.listIconItem = ItemIcons::ListIconItem();
+  // Players without a picture, and rivals whose picture has not come yet.
+  r.iconAvatarNull = IconSprites::Get(Icon::Hero);
   r.audioBackgrond = clip("audioBackgrond");
   r.audioRoadBonus = clip("audioRoadBonus");
   r.audioButton = clip("audioButton");

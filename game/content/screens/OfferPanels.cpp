@@ -36,14 +36,14 @@ void Place(engine::GameObject& panel, const ScreenKit::Place& at) {
 
 void OfferPanels::Mission(engine::GameObject& panel) {
   if (panel.transform().find("IconMissions")) return;
-  Place(panel, {{0, 1}, {190, 64}, {110, -120}});
+  Place(panel, {{0, 1}, {190, 60}, {14, -116}});
   engine::Transform* p = &panel.transform();
-  Band(p, {190, 64}, kBand, 20);
+  Band(p, {190, 60}, kBand, 20);
   // The item in the blue ring its tokens wear on the track.
-  engine::Image* ring = ScreenKit::Picture("Ring", p, {{0, 0.5f}, {58, 58}, {6, 0}}, kIcon);
+  engine::Image* ring = ScreenKit::Picture("Ring", p, {{0, 0.5f}, {56, 56}, {6, 0}}, kIcon);
   ring->sprite = *ScreenSprites::Ring();
   ring->raycastTarget = false;
-  engine::Image* icon = ScreenKit::Picture("IconMissions", p, {{0, 0.5f}, {42, 42}, {14, 0}}, kWhite);
+  engine::Image* icon = ScreenKit::Picture("IconMissions", p, {{0, 0.5f}, {40, 40}, {14, 0}}, kWhite);
   icon->sprite = *OfferIcons::Mission(0);
   icon->raycastTarget = false;
   engine::GameObject* outer = ScreenKit::Box("TextMissions", p, {{0.5f, 0.5f}, {120, 56}, {30, 0}});

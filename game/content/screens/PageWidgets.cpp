@@ -66,14 +66,16 @@ engine::Button* PageWidgets::Action(const char* name, engine::Transform* parent,
 }
 
 void PageWidgets::PairTabs(engine::Button& first, engine::Button& second) {
-  engine::Image* a = first.gameObject().getComponent<engine::Image>();
-  engine::Image* b = second.gameObject().getComponent<engine::Image>();
-  first.onClick.addListener([a, b] {
-    a->color = PageLook::kTabOn;
-    b->color = PageLook::kSide;
-  });
-  second.onClick.addListener([a, b] {
-    a->color = PageLook::kSide;
-    b->color = PageLook::kTabOn;
-  });
+  TabGroup({{&first, nullptr}, {&second, nullptr}});
+}
+
+void PageWidgets::TabGroup(const std::vector<Tab>& tabs) {
+  auto show = [tabs](std::size_t pressed) {
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+      if (auto* look = tabs[i].button->gameObject().getComponent<engine::Image>())
+        look->color = i == pressed ? PageLook::kTabOn : PageLook::kSide;
+      if (tabs[i].panel) tabs[i].panel->setActive(i == pressed);
+    }
+  };
+  for (std::size_t i = 0; i < tabs.size(); ++i) tabs[i].button->onClick.addListener([show, i] { show(i); });
 }

@@ -3,6 +3,8 @@
 // screen, the totals in the top corners, count-up numbers, round icons and
 // the bottom row of ways on. One look for all pages, kept here so a restyle
 // touches one file.
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "game/content/screens/ScreenKit.h"
 
@@ -50,4 +52,11 @@ class PageWidgets {
                                 engine::Component& page, const char* method, float fontSize = 28);
   // Two tabs of which the pressed one is lit.
   static void PairTabs(engine::Button& first, engine::Button& second);
+  // Tabs of which the pressed one is lit and shows its panel (when it has
+  // one), the others' hidden. The page sets the first look itself.
+  struct Tab {
+    engine::Button* button;
+    engine::GameObject* panel;
+  };
+  static void TabGroup(const std::vector<Tab>& tabs);
 };

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/screens/KeyboardFocus.h"
+#include "game/content/screens/PageWidgets.h"
+#include "game/content/screens/RankingRowsView.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/screens/ScreenSprites.h"
 #include "game/effects/TextLoading.h"
@@ -59,41 +61,50 @@ engine::Text* countUp(const char* name, engine::Transform* parent, const Place& 
 // The score lists' area: three tabs and, until the score service fills the
 // lists, the loading dots of each and the sign-in note.
 void scoreLists(PageAchievement& page, engine::Transform* c) {
-  auto* area = ScreenKit::Picture("ScoreLists", c, {{0.5f, 1}, {450, 160}, {0, -376}}, kList);
+  auto* area = ScreenKit::Picture("ScoreLists", c, {{0.5f, 1}, {450, 190}, {0, -372}}, kList);
   engine::Transform* a = &area->transform();
   struct Tab {
     const char* name;
     const char* method;
     TextRef PageAchievement::*caption;
-  } tabs[] = {{"ButtonTopCountry", "ButtonTopCountryClick", &PageAchievement::textTopCountryA},
-              {"ButtonTopWorld", "ButtonTopWorldClick", &PageAchievement::textTopWorldA},
-              {"ButtonTopMultiplayer", "ButtonTopMultiplayerClick", &PageAchievement::textTopMultiplayerA}};
+    const char* panel;
+    ObjectRef PageAchievement::*loading;
+    TextRef PageAchievement::*loadingText;
+    RankingRowsView::List list;
+  } tabs[] = {{"ButtonTopCountry", "ButtonTopCountryClick", &PageAchievement::textTopCountryA, "ListCountry",
+               &PageAchievement::panelLoadingB, &PageAchievement::textLoadingA, RankingRowsView::List::Country},
+              {"ButtonTopWorld", "ButtonTopWorldClick", &PageAchievement::textTopWorldA, "ListWorld",
+               &PageAchievement::panelLoadingC, &PageAchievement::textLoadingB, RankingRowsView::List::World},
+              {"ButtonTopMultiplayer", "ButtonTopMultiplayerClick", &PageAchievement::textTopMultiplayerA,
+               "ListMultiplayer", &PageAchievement::panelLoadingD, &PageAchievement::textLoadingC,
+               RankingRowsView::List::World}};
+  std::vector<PageWidgets::Tab> group;
   for (int i = 0; i < 3; ++i) {
     engine::Button* tab = ScreenKit::Button(tabs[i].name, a, {{0, 1}, {142, 38}, {8 + 148.f * i, -6}}, i ? kSide : kTab, "", 18);
     tab->onClick.addMethod(&page, tabs[i].method);
     page.*tabs[i].caption = ScreenKit::Caption(*tab);
-  }
-  // The loading lines, one per list, in the space the rows will take.
-  struct Loading {
-    const char* name;
-    ObjectRef PageAchievement::*panel;
-    TextRef PageAchievement::*text;
-  } lines[] = {{"PanelLoadingCountry", &PageAchievement::panelLoadingB, &PageAchievement::textLoadingA},
-               {"PanelLoadingWorld", &PageAchievement::panelLoadingC, &PageAchievement::textLoadingB},
-               {"PanelLoadingMultiplayer", &PageAchievement::panelLoadingD, &PageAchievement::textLoadingC}};
-  for (int i = 0; i < 3; ++i) {
-    GameObject* panel = ScreenKit::Box(lines[i].name, a, {{0.5f, 1}, {430, 34}, {0, -48}});
-    engine::Text* text = ScreenKit::Label("TextLoading", &panel->transform(), {{0.5f, 0.5f}, {430, 34}, {0, 0}}, 22, kSoft);
-    panel->addComponent<TextLoading>()->textLoading = text;
-    page.*lines[i].text = text;
-    page.*lines[i].panel = panel;
+    // Each tab's panel: the loading line until the score service answers,
+    // then the rows.
+    GameObject* panel = ScreenKit::Box(tabs[i].panel, a, {{0.5f, 1}, {430, 98}, {0, -48}});
+    GameObject* loading = ScreenKit::Box("PanelLoading", &panel->transform(), {{0.5f, 1}, {430, 34}, {0, 0}});
+    engine::Text* text =
+        ScreenKit::Label("TextLoading", &loading->transform(), {{0.5f, 0.5f}, {430, 34}, {0, 0}}, 22, kSoft);
+    loading->addComponent<TextLoading>()->textLoading = text;
+    page.*tabs[i].loadingText = text;
+    page.*tabs[i].loading = loading;
+    GameObject* rows = ScreenKit::Box("Rows", &panel->transform(), {{0.5f, 1}, {430, 98}, {0, 0}});
+    auto* view = rows->addComponent<RankingRowsView>();
+    view->list = tabs[i].list;
+    view->loading = loading;
     panel->setActive(i == 0);
+    group.push_back({tab, panel});
   }
+  PageWidgets::TabGroup(group);
   // Not signed in: who the player is in the lists, and the way to sign in.
-  GameObject* login = ScreenKit::Box("PanelFBLogin", a, {{0.5f, 0}, {430, 70}, {0, 4}});
-  page.textNoName = ScreenKit::Label("TextNoName", &login->transform(), {{0, 0}, {190, 44}, {6, 4}}, 20, kWhite,
+  GameObject* login = ScreenKit::Box("PanelFBLogin", a, {{0.5f, 0}, {430, 44}, {0, 2}});
+  page.textNoName = ScreenKit::Label("TextNoName", &login->transform(), {{0, 0}, {190, 40}, {6, 2}}, 20, kWhite,
                                      TextAnchor::MiddleLeft);
-  engine::Button* signIn = ScreenKit::Button("ButtonLoginFB", &login->transform(), {{1, 0}, {230, 44}, {-4, 4}},
+  engine::Button* signIn = ScreenKit::Button("ButtonLoginFB", &login->transform(), {{1, 0}, {230, 40}, {-4, 2}},
                                              kSignIn, "", 18);
   signIn->onClick.addMethod(&page, "ButtonTopFacebookClick");
   page.textLoginFB = ScreenKit::Caption(*signIn);
@@ -124,10 +135,10 @@ ResultsPageRefs buildWidgets(PageAchievement& page, engine::Transform* c) {
   page.textDoubleCoin->color = page.colorBlinkTextA;
 
   scoreLists(page, c);
-  engine::Text* note = ScreenKit::Label("TextNoteBonus", c, {{0.5f, 0}, {440, 26}, {0, 234}}, 18, kCoin);
+  engine::Text* note = ScreenKit::Label("TextNoteBonus", c, {{0.5f, 0}, {440, 24}, {0, 214}}, 18, kCoin);
   page.textNoteBonus = note;
 
-  engine::Button* play = ScreenKit::Button("ButtonPlay", c, {{0.5f, 0}, {280, 86}, {0, 140}}, kPlay, "", 44);
+  engine::Button* play = ScreenKit::Button("ButtonPlay", c, {{0.5f, 0}, {280, 80}, {0, 128}}, kPlay, "", 44);
   play->onClick.addMethod(&page, "ButtonPlayClick");
   page.textPlay = ScreenKit::Caption(*play);
   engine::Button* home = ScreenKit::Button("ButtonGoHome", c, {{0, 0}, {190, 64}, {24, 40}}, kSide, "", 28);

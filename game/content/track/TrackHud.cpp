@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/screens/RoundedPanel.h"
+#include "game/content/screens/ScreenKit.h"
 #include "game/content/track/HideAfter.h"
 #include "game/effects/Gradient.h"
 #include "game/state/Modules.h"
@@ -98,18 +100,37 @@ void TrackHud::AddPointTemplate(GameObject& source) {
 }
 
 void TrackHud::RivalPanel(GameObject& panel, TerrainController& track) {
+  // A dark pill under the coin counter: the rival's picture, name and how
+  // many points are left to pass them. The distance text joins the pill, so
+  // it shows and hides with it.
   if (!panel.transform().find("Avatar")) {
-    Rect(panel).place({0.5f, 1}, {300, 70}, {0, -110});
-    Widget("Avatar", &panel.transform(), {0, 0.5f}, {56, 56}, {34, 0})->addComponent<engine::Image>();
-    Label(Widget("TextHighScore", &panel.transform(), {0.5f, 0.5f}, {200, 40}, {30, 0}), 24,
-          Color::rgb255(255, 255, 255));
+    Rect(panel).place({1, 1}, {200, 60}, {-14, -116});
+    ScreenKit::Panel("Band", &panel.transform(), {{0.5f, 0.5f}, {200, 60}, {0, 0}}, Color::rgb255(20, 26, 52, 215), 20)
+        ->raycastTarget = false;
+    ScreenKit::Picture("AvatarRim", &panel.transform(), {{0, 0.5f}, {50, 50}, {6, 0}}, Color::rgb255(255, 214, 64))
+        ->raycastTarget = false;
+    Widget("Avatar", &panel.transform(), {0, 0.5f}, {44, 44}, {9, 0})->addComponent<engine::Image>();
+    engine::Text* name = Label(Widget("TextHighScore", &panel.transform(), {0.5f, 0.5f}, {134, 26}, {30, 12}), 20,
+                               Color::rgb255(255, 255, 255));
+    name->alignment = engine::TextAnchor::MiddleLeft;
+    if (engine::Text* distance = Modules::textHighScore.get()) {
+      distance->transform().setParent(&panel.transform(), false);
+      Rect(distance->gameObject()).place({0.5f, 0.5f}, {134, 26}, {30, -13});
+      distance->alignment = engine::TextAnchor::MiddleLeft;
+      distance->fontSize = 22;
+      distance->color = Color::rgb255(255, 214, 64);
+    }
   }
   if (!track.effectAvatar) {
     GameObject* effect = GameObject::createTemplate("EffectAvatar");
     effect->setLayer(engine::Layers::UI);
-    effect->addComponent<engine::RectTransform>()->place({0.5f, 0.6f}, {260, 90});
-    Widget("Avatar", &effect->transform(), {0, 0.5f}, {70, 70}, {40, 0})->addComponent<engine::Image>();
-    Label(Widget("TextHighScore", &effect->transform(), {0.5f, 0.5f}, {180, 50}, {40, 0}), 28,
+    effect->addComponent<engine::RectTransform>()->place({0.5f, 0.6f}, {280, 96});
+    ScreenKit::Panel("Band", &effect->transform(), {{0.5f, 0.5f}, {280, 96}, {0, 0}}, Color::rgb255(20, 26, 52, 215), 26)
+        ->raycastTarget = false;
+    ScreenKit::Picture("AvatarRim", &effect->transform(), {{0, 0.5f}, {78, 78}, {50, 0}}, Color::rgb255(255, 214, 64))
+        ->raycastTarget = false;
+    Widget("Avatar", &effect->transform(), {0, 0.5f}, {70, 70}, {50, 0})->addComponent<engine::Image>();
+    Label(Widget("TextHighScore", &effect->transform(), {0.5f, 0.5f}, {180, 50}, {44, 0}), 28,
           Color::rgb255(255, 220, 90));
     track.effectAvatar = effect;
   }

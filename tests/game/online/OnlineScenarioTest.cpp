@@ -21,10 +21,13 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/picture/Picture.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/content/track/OfferTokens.h"
@@ -98,6 +101,38 @@ engine::Image* PanelAvatar() {
 }
 
 bool PanelShown() { return RivalPanel() && RivalPanel()->activeSelf(); }
+
+engine::GameObject* ShownObject(const std::string& name) {
+  for (const auto& o : engine::World::current().objects())
+    if (!o->isTemplate() && !o->isPendingDestroy() && o->name() == name && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+// The names on the shown rows of one results-page list, top to bottom.
+std::vector<std::string> ShownRowNames(const std::string& list) {
+  std::vector<std::string> names;
+  engine::GameObject* panel = ShownObject(list);
+  engine::Transform* rows = panel ? panel->transform().find("Rows") : nullptr;
+  if (!rows) return names;
+  for (engine::Transform* row : rows->children()) {
+    if (row->gameObject().isPendingDestroy()) continue;
+    engine::Transform* name = row->find("Name");
+    if (auto* text = name ? name->gameObject().getComponent<engine::Text>() : nullptr) names.push_back(text->text);
+  }
+  return names;
+}
+
+// A press and release on the middle of a shown widget, as a player's tap.
+void TapOn(const std::string& name) {
+  engine::GameObject* widget = ShownObject(name);
+  ASSERT_NE(widget, nullptr) << name;
+  const auto corners = widget->getComponent<engine::RectTransform>()->screenCorners();
+  const glm::vec2 at = (corners[0] + corners[2]) * 0.5f;
+  engine::Input::pushPointerDown(at.x, at.y);
+  RunFrames(1);
+  engine::Input::pushPointerUp(at.x, at.y);
+  RunFrames(2);
+}
 
 // Into the main scene with the links set as settings.ini would set them,
 // the bot keeping the run alive.
@@ -191,6 +226,16 @@ TEST_F(OnlineRun, TheResultsPageRanksEveryoneWithThePlayersOwnRow) {
   EXPECT_EQ(rows[0].name, "Ann");
   ASSERT_EQ(own, 2) << "the player, with his best of 100, is third";
   EXPECT_EQ(RankingBoard::current->pictures.size(), rows.size()) << "a picture slot per row";
+
+  // On screen: the country tab (a device without a country gets everyone)
+  // lists the rows; a tap on the multiplayer tab shows the ranking there.
+  ASSERT_TRUE(RunUntil([] { return RankingBoard::current->countryRows.size() >= 3; }, 60 * 10));
+  RunFrames(2);
+  EXPECT_EQ(ShownRowNames("ListCountry"), (std::vector<std::string>{"Ann", "Bob", "Tester"}));
+  EXPECT_TRUE(ShownRowNames("ListMultiplayer").empty()) << "a tab not pressed is hidden";
+  TapOn("ButtonTopMultiplayer");
+  EXPECT_TRUE(ShownRowNames("ListCountry").empty());
+  EXPECT_EQ(ShownRowNames("ListMultiplayer"), (std::vector<std::string>{"Ann", "Bob", "Tester"}));
 }
 
 TEST_F(OnlineRun, FriendsAsCompetitorsSendNothing) {
