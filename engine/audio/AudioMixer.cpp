@@ -153,4 +153,16 @@ void AudioMixer::mix(float* out, int frames) {
   limiter_.process(out, frames);
 }
 
+void AudioMixer::advance(int frames) {
+  if (frames <= 0) return;
+  applyCommands();
+  for (std::uint32_t slot = 0; slot < kMaxVoices; ++slot) {
+    AudioVoice& voice = voices_[slot];
+    if (voice.active() && !voice.advance(frames, kSampleRate)) {
+      finished_[slot].store(voice.generation(), std::memory_order_release);
+      voice.clear();
+    }
+  }
+}
+
 }  // namespace engine

@@ -40,6 +40,8 @@ class AudioMixer {
 
   // Output thread: writes frames mono samples.
   void mix(float* out, int frames);
+  // Output thread: moves every voice on by frames without making samples.
+  void advance(int frames);
 
  private:
   enum class CommandKind : std::uint8_t { Play, Stop, Volume, Pitch, Loop };

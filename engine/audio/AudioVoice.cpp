@@ -71,4 +71,22 @@ bool AudioVoice::render(float* out, int frames, int outputRate) {
   return true;
 }
 
+bool AudioVoice::advance(int frames, int outputRate) {
+  if (!clip_) return false;
+  const double length = static_cast<double>(clip_->frameCount());
+  if (length == 0.0) return false;
+  const float glide = kGainStep * static_cast<float>(frames);
+  if (gain_ < targetGain_)
+    gain_ = std::fmin(gain_ + glide, targetGain_);
+  else if (gain_ > targetGain_)
+    gain_ = std::fmax(gain_ - glide, targetGain_);
+  if (released_ && gain_ <= 0.0f) return false;
+  position_ += static_cast<double>(pitch_) * clip_->sampleRate() / outputRate * frames;
+  if (position_ >= length) {
+    if (!loop_) return false;
+    position_ = std::fmod(position_, length);
+  }
+  return true;
+}
+
 }  // namespace engine

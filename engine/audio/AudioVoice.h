@@ -21,6 +21,9 @@ class AudioVoice {
 
   // Adds this voice into out; returns false once the voice has finished.
   bool render(float* out, int frames, int outputRate);
+  // Moves on as render would, without making samples: for an output nobody
+  // listens to, which only needs sounds to end on time.
+  bool advance(int frames, int outputRate);
 
   bool active() const { return clip_ != nullptr; }
   std::uint32_t generation() const { return generation_; }

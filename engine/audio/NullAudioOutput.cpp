@@ -14,15 +14,14 @@ constexpr float kMaxCatchUpSeconds = 1.0f;
 
 }  // namespace
 
-NullAudioOutput::NullAudioOutput(AudioMixer& mixer, Mode mode)
-    : mixer_(mixer), mode_(mode), scratch_(kBlock) {}
+NullAudioOutput::NullAudioOutput(AudioMixer& mixer, Mode mode) : mixer_(mixer), mode_(mode) {}
 
 void NullAudioOutput::frame(float unscaledDeltaTime) {
   if (mode_ != Mode::FollowClock || !(unscaledDeltaTime > 0.0f)) return;
   owedFrames_ += std::min(unscaledDeltaTime, kMaxCatchUpSeconds) * AudioMixer::kSampleRate;
   while (owedFrames_ >= 1.0) {
     const int frames = static_cast<int>(std::min(owedFrames_, static_cast<double>(kBlock)));
-    mixer_.mix(scratch_.data(), frames);
+    mixer_.advance(frames);  // nobody hears it: only the voices' ends matter
     owedFrames_ -= frames;
   }
 }

@@ -29,7 +29,6 @@ class NullAudioOutput final : public AudioOutput {
   AudioMixer& mixer_;
   Mode mode_;
   double owedFrames_ = 0.0;
-  std::vector<float> scratch_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // enabled / disabled (whenever activation in the hierarchy or the enabled flag
 // changes), started (before the first step or frame), step (each physics
 // step), frame, lateFrame, destroyed.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,9 +68,12 @@ class Component : public Object {
   virtual void enabled() {}
   virtual void disabled() {}
   virtual void started() {}
-  virtual void step() {}
-  virtual void frame() {}
-  virtual void lateFrame() {}
+  // The base versions note that this class has no such hook, so the world
+  // stops calling it (see UpdateList). An override must not call them: that
+  // would take its own hook off the list.
+  virtual void step() { idleHooks_ |= kIdleStep; }
+  virtual void frame() { idleHooks_ |= kIdleFrame; }
+  virtual void lateFrame() { idleHooks_ |= kIdleLate; }
   virtual void destroyed() {}
 
  private:
@@ -77,6 +81,7 @@ class Component : public Object {
   friend class GameObject;
   friend class TreeCopier;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  static constexpr std::uint8_t kIdleStep = 1, kIdleFrame = 2, kIdleLate = 4;
 
   GameObject* owner_ = nullptr;
   Cloner cloner_ = nullptr;
@@ -88,6 +93,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // enabled() delivered and disabled() not yet
   bool destroyedDone_ = false;
   bool pendingDestroy_ = false;
+  std::uint8_t idleHooks_ = 0;  // hooks found to be the base's empty ones
 };
 
 }  // namespace engine

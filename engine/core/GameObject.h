@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -102,7 +103,7 @@ template <class T>
 T* GameObject::getComponent() const {
   for (const auto& c : components_)
     if (!c->pendingDestroy_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>::from(c.get())) return t;
   return nullptr;
 }
 
@@ -111,7 +112,7 @@ std::vector<T*> GameObject::getComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
     if (!c->pendingDestroy_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>::from(c.get())) out.push_back(t);
   return out;
 }
 

@@ -36,7 +36,7 @@ void World::reset() {
   w.destroyQueue_.clear();
   w.componentDestroyQueue_.clear();
   w.delayedDestroys_.clear();
-  w.components_.clear();
+  for (UpdateList* list : {&w.unstarted_, &w.steppers_, &w.framers_, &w.laters_}) list->clear();
   // Children before parents, so no destructor sees a half-gone tree.
   while (!w.objects_.empty()) w.objects_.pop_back();
   Time::state() = Time::State{};
@@ -52,54 +52,45 @@ void World::adopt(std::unique_ptr<GameObject> object) {
 void World::registerComponent(Component* c) {
   c->seq_ = nextSeq_++;
   c->order_ = c->executionOrder();
-  auto at = std::upper_bound(components_.begin(), components_.end(), c, [](const Component* a, const Component* b) {
-    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
-  });
-  components_.insert(at, c);
 }
 
-void World::unregister(Component* c) {
-  auto at = std::lower_bound(components_.begin(), components_.end(), c, [](const Component* a, const Component* b) {
-    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
-  });
-  if (at != components_.end() && *at == c) components_.erase(at);
+void World::unregister(Component* c) { leave(*c); }
+
+void World::join(Component& c) {
+  if (!c.startedDone_) unstarted_.insert(c.order_, c.seq_, &c);
+  if (!(c.idleHooks_ & Component::kIdleStep)) steppers_.insert(c.order_, c.seq_, &c);
+  if (!(c.idleHooks_ & Component::kIdleFrame)) framers_.insert(c.order_, c.seq_, &c);
+  if (!(c.idleHooks_ & Component::kIdleLate)) laters_.insert(c.order_, c.seq_, &c);
+}
+
+void World::leave(Component& c) {
+  for (UpdateList* list : {&unstarted_, &steppers_, &framers_, &laters_}) list->erase(c.order_, c.seq_);
 }
 
 template <class Fn>
-void World::forEachLive(Fn&& fn) {
-  // A snapshot: hooks may add components, which wait for the next pass.
-  std::vector<Component*> snapshot = components_;
-  for (Component* c : snapshot)
-    if (!c->pendingDestroy_ && !c->destroyedDone_ && c->isActiveAndEnabled()) fn(c);
+void World::forEachLive(UpdateList& list, std::uint8_t idleBit, Fn&& fn) {
+  // Components made during the pass wait for the next one.
+  const std::uint64_t limit = nextSeq_;
+  list.walk(limit, [&](Component* c) {
+    if (c->pendingDestroy_ || c->destroyedDone_ || !c->isActiveAndEnabled()) return;
+    ensureStarted(*c);
+    if (!c->isActiveAndEnabled()) return;
+    fn(c);
+    if (c->idleHooks_ & idleBit) list.erase(c->order_, c->seq_);
+  });
 }
 
 void World::ensureStarted(Component& c) {
   if (c.startedDone_) return;
   c.startedDone_ = true;
+  unstarted_.erase(c.order_, c.seq_);
   c.started();
 }
 
-void World::startPending() {
-  forEachLive([this](Component* c) { ensureStarted(*c); });
-}
-void World::runStep() {
-  forEachLive([this](Component* c) {
-    ensureStarted(*c);
-    if (c->isActiveAndEnabled()) c->step();
-  });
-}
-void World::runFrame() {
-  forEachLive([this](Component* c) {
-    ensureStarted(*c);
-    if (c->isActiveAndEnabled()) c->frame();
-  });
-}
-void World::runLateFrame() {
-  forEachLive([this](Component* c) {
-    ensureStarted(*c);
-    if (c->isActiveAndEnabled()) c->lateFrame();
-  });
-}
+void World::startPending() { forEachLive(unstarted_, 0, [](Component*) {}); }
+void World::runStep() { forEachLive(steppers_, Component::kIdleStep, [](Component* c) { c->step(); }); }
+void World::runFrame() { forEachLive(framers_, Component::kIdleFrame, [](Component* c) { c->frame(); }); }
+void World::runLateFrame() { forEachLive(laters_, Component::kIdleLate, [](Component* c) { c->lateFrame(); }); }
 
 void World::deliverCreated(Component& c) {
   if (c.createdDone_) return;
@@ -109,11 +100,13 @@ void World::deliverCreated(Component& c) {
 void World::deliverEnabled(Component& c) {
   if (!c.enabled_ || c.enabledCalled_ || c.pendingDestroy_ || !c.owner_->activeInHierarchy()) return;
   c.enabledCalled_ = true;
+  join(c);
   c.enabled();
 }
 void World::deliverDisabled(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
+  leave(c);
   c.disabled();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/UpdateList.h"
 
 namespace engine {
 
@@ -39,6 +40,11 @@ class World {
   void runRoutines(Routine::Wait stage);
   void runDeferredDestroys();
   bool hasPendingDestroys() const { return !destroyQueue_.empty() || !delayedDestroys_.empty(); }
+  // How many components each pass of the next frame walks.
+  struct Walks {
+    std::size_t unstarted, step, frame, lateFrame;
+  };
+  Walks walks() const { return {unstarted_.size(), steppers_.size(), framers_.size(), laters_.size()}; }
 
   // Object registry, used by GameObject and Instantiate.
   void adopt(std::unique_ptr<GameObject> object);
@@ -81,14 +87,18 @@ class World {
   };
 
   template <class Fn>
-  void forEachLive(Fn&& fn);
+  void forEachLive(UpdateList& list, std::uint8_t idleBit, Fn&& fn);
+  void join(Component& c);
+  void leave(Component& c);
   void destroyNow(GameObject* root, bool withHooks);
   void destroyComponentNow(Component* c);
   void unregister(Component* c);
   void removeObject(GameObject* o);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // ordered by (execution order, creation)
+  // Enabled components of active objects: those still to start, and those
+  // whose step, frame and lateFrame hooks do something (or are not known yet).
+  UpdateList unstarted_, steppers_, framers_, laters_;
   std::uint64_t nextSeq_ = 1;
   std::vector<Call> calls_;
   std::vector<std::shared_ptr<RoutineRecord>> routines_;

@@ -36,9 +36,9 @@ glm::vec2 Camera::pixelSize() const {
   return {480.f, 800.f};  // before any window says otherwise: the reference size
 }
 
-glm::vec3 Camera::worldToScreenPoint(glm::vec3 world) const {
-  return view().worldToScreen(world, pixelSize());
-}
+glm::vec3 Camera::worldToScreenPoint(glm::vec3 world) const { return screenProjection().point(world); }
+
+ScreenProjection Camera::screenProjection() const { return {view(), pixelSize()}; }
 
 Camera* Camera::main() {
   Camera* fallback = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/ComponentRegistry.h"
+#include "engine/render/ScreenProjection.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class Camera : public Component {
   glm::vec2 pixelSize() const;
   // Pixels from the bottom left, z the depth ahead in world units.
   glm::vec3 worldToScreenPoint(glm::vec3 world) const;
+  // For many points at once: the matrices are worked out once.
+  ScreenProjection screenProjection() const;
 
   // The enabled camera tagged "MainCamera", else the first one drawing to
   // the screen; null when there is none.

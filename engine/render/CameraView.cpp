@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/ScreenProjection.h"
+
 namespace engine {
 
 glm::mat4 CameraView::view() const {
@@ -24,13 +26,7 @@ bool CameraView::seesLayer(int layer) const {
 }
 
 glm::vec3 CameraView::worldToScreen(glm::vec3 world, glm::vec2 screenSize) const {
-  const glm::vec4 eye = view() * glm::vec4(world, 1.f);
-  const float aspect = screenSize.y > 0.f ? screenSize.x / screenSize.y : 1.f;
-  const glm::vec4 clip = projection(aspect) * eye;
-  const float depth = -eye.z;
-  if (std::abs(clip.w) < 1e-6f) return {screenSize * 0.5f, depth};
-  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  return {(ndc * 0.5f + 0.5f) * screenSize, depth};
+  return ScreenProjection(*this, screenSize).point(world);
 }
 
 }  // namespace engine

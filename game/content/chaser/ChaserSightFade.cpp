@@ -22,16 +22,16 @@ struct ScreenBox {
   float area() const { return empty() ? 0 : (max.x - min.x) * (max.y - min.y); }
 };
 
-ScreenBox Project(const engine::Camera& camera, const engine::GameObject& root) {
+ScreenBox Project(const engine::ScreenProjection& screen, const engine::GameObject& root) {
   ScreenBox box;
   if (!root.activeInHierarchy()) return box;
   for (engine::MeshRenderer* r : root.getComponentsInChildren<engine::MeshRenderer>()) {
     if (!r->isActiveAndEnabled() || !r->mesh || r->mesh->empty()) continue;
-    const glm::mat4 world = r->drawItem().model;
+    const engine::ScreenProjection part = screen.through(r->drawItem().model);
     const engine::Bounds& b = r->mesh->bounds();
     for (int i = 0; i < 8; ++i) {
       const glm::vec3 local{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
-      const glm::vec3 s = camera.worldToScreenPoint(glm::vec3(world * glm::vec4(local, 1)));
+      const glm::vec3 s = part.point(local);
       if (s.z <= 0) continue;
       box.min = glm::min(box.min, glm::vec2(s));
       box.max = glm::max(box.max, glm::vec2(s));
@@ -62,8 +62,9 @@ void ChaserSightFade::created() {
 bool ChaserSightFade::CoversHero() const {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera || !Modules::mainCharacter) return false;
-  const ScreenBox hero = Project(*camera, *Modules::mainCharacter);
-  const ScreenBox self = Project(*camera, gameObject());
+  const engine::ScreenProjection screen = camera->screenProjection();
+  const ScreenBox hero = Project(screen, *Modules::mainCharacter);
+  const ScreenBox self = Project(screen, gameObject());
   if (hero.empty() || self.empty() || self.nearest >= (hero.nearest + hero.farthest) / 2) return false;
   return OverlapArea(hero, self) > coverShare * hero.area();
 }

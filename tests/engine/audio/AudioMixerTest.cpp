@@ -142,6 +142,46 @@ TEST_F(AudioMixerTest, BadSettingsAreLoggedAndReplaced) {
   EXPECT_FALSE(mixer.play(nullptr, {}).valid());
 }
 
+TEST(AudioMixerAdvance, EndsEachSoundInTheBlockWhereMixingWouldEndIt) {
+  // A headless run only moves voices on; a sound must still stop (or keep
+  // going) in the same block as when its samples are made.
+  struct Case {
+    const char* what;
+    int clipFrames;
+    VoiceParams params;
+    int stopAtBlock;   // -1: never stopped
+    float pitchLater;  // set at block 2; 0: left alone
+  } cases[] = {
+      {"plain", 5000, {1.0f, 1.0f, false}, -1, 0},
+      {"quiet and slow", 3000, {0.2f, 0.5f, false}, -1, 0},
+      {"fast", 9000, {1.0f, 3.7f, false}, -1, 0},
+      {"looping", 700, {1.0f, 1.3f, true}, -1, 0},
+      {"looping, stopped", 700, {0.8f, 1.0f, true}, 3, 0},
+      {"stopped while loud", 40000, {1.0f, 1.0f, false}, 1, 0},
+      {"pitch raised mid-way", 20000, {1.0f, 1.0f, false}, -1, 2.5f},
+  };
+  constexpr int kBlock = 1000;
+  for (const Case& c : cases) {
+    AudioMixer heard, skipped;
+    const VoiceHandle a = heard.play(constant(0.5f, c.clipFrames), c.params);
+    const VoiceHandle b = skipped.play(constant(0.5f, c.clipFrames), c.params);
+    std::vector<float> out(kBlock);
+    for (int block = 0; block < 60; ++block) {
+      if (block == c.stopAtBlock) {
+        heard.stop(a);
+        skipped.stop(b);
+      }
+      if (block == 2 && c.pitchLater > 0) {
+        heard.setPitch(a, c.pitchLater);
+        skipped.setPitch(b, c.pitchLater);
+      }
+      heard.mix(out.data(), kBlock);
+      skipped.advance(kBlock);
+      ASSERT_EQ(heard.isPlaying(a), skipped.isPlaying(b)) << c.what << ", block " << block;
+    }
+  }
+}
+
 TEST(AudioMixerHandles, AHandleFromAnotherMixerNamesNothing) {
   AudioMixer first;
   const VoiceHandle old = first.play(constant(0.5f), {});

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/CameraView.h"
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/Fog.h"
+#include "engine/render/ScreenProjection.h"
 
 namespace engine {
 namespace {
@@ -27,6 +29,24 @@ TEST(CameraViewTest, WorldToScreenKeepsRightRightAndUpUp) {
   // The top edge of a 60° vertical field of view at distance d is d·tan 30°.
   const float top = 10.f * std::tan(glm::radians(30.f));
   EXPECT_NEAR(cam.worldToScreen({0, top, 0}, screen).y, 800.f, 0.01f);
+}
+
+TEST(CameraViewTest, AProjectionThroughAModelMatchesProjectingItsWorldPoints) {
+  CameraView cam;
+  cam.position = {1, 3, -12};
+  cam.rotation = glm::angleAxis(glm::radians(20.f), glm::vec3(1, 0, 0));
+  const glm::vec2 screen(480, 800);
+  const glm::mat4 model = glm::translate(glm::mat4(1.f), glm::vec3(2, 0, 5)) *
+                          glm::mat4_cast(glm::angleAxis(glm::radians(35.f), glm::vec3(0, 1, 0))) *
+                          glm::scale(glm::mat4(1.f), glm::vec3(2, 1, 0.5f));
+  const ScreenProjection part = ScreenProjection(cam, screen).through(model);
+  for (const glm::vec3 local : {glm::vec3(0), glm::vec3(1, 2, 3), glm::vec3(-1, 0.5f, -40)}) {
+    const glm::vec3 expected = cam.worldToScreen(glm::vec3(model * glm::vec4(local, 1)), screen);
+    const glm::vec3 got = part.point(local);
+    EXPECT_NEAR(got.x, expected.x, 0.01f);
+    EXPECT_NEAR(got.y, expected.y, 0.01f);
+    EXPECT_NEAR(got.z, expected.z, 1e-3f) << "depth, also behind the camera";
+  }
 }
 
 TEST(CameraViewTest, TurnedCameraSeesAlongItsOwnForward) {

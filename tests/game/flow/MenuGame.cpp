@@ -1,5 +1,7 @@
 #include "MenuGame.h"
 
+#include <unistd.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -28,8 +30,11 @@ const TrackData& EmptyRoad() {
 
 void MenuGame::SetUp() {
   EngineTest::SetUp();
+  // One folder a process: suites of several checkouts may run the same test
+  // at once.
   folder = std::filesystem::temp_directory_path() /
-           ("tramble-menu-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tramble-menu-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
 }
