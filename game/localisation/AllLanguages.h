@@ -215,4 +215,5 @@ class AllLanguages {
   static constexpr LanguageText netRaceResult{TextKey::netRaceResult};
   static constexpr LanguageText netStartsIn{TextKey::netStartsIn};
   static constexpr LanguageText netOpponentLeft{TextKey::netOpponentLeft};
+  static constexpr LanguageText menuLastRun{TextKey::menuLastRun};
 };

@@ -183,7 +183,9 @@
   X(netConnectionLost) \
   X(netRaceResult) \
   X(netStartsIn) \
-  X(netOpponentLeft)
+  X(netOpponentLeft) \
+  /* The mission and challenge dialogs: the progress of the last run. */ \
+  X(menuLastRun)
 
 enum class TextKey : int {
 #define TRAMBLE_TEXT_KEY_ENUM(name) name,

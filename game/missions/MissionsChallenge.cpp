@@ -113,11 +113,11 @@ void MissionsChallenge::UpdateValueChallenge() {
   for (std::size_t i = 0; i < Modules::listTextRequire.size(); ++i) {
     engine::GameObject* slot =
         i == 0 ? &first->gameObject() : engine::Instantiate(first->gameObject(), &content->transform());
-    // The copies line up left to right, the word centred on the first's place.
-    if (auto* rect = slot->getComponent<engine::RectTransform>(); rect && i > 0) {
-      auto* firstRect = first->gameObject().getComponent<engine::RectTransform>();
-      const glm::vec2 at = firstRect ? firstRect->anchoredPosition() : glm::vec2(0);
-      rect->setAnchoredPosition({at.x + static_cast<float>(i) * rect->sizeDelta.x, at.y});
+    // The copies line up left to right, the word centred on the row's middle
+    // (the first letter's box sits at the middle of "Content").
+    if (auto* rect = slot->getComponent<engine::RectTransform>()) {
+      const float n = static_cast<float>(Modules::listTextRequire.size());
+      rect->setAnchoredPosition({(static_cast<float>(i) - (n - 1) / 2) * rect->sizeDelta.x, rect->anchoredPosition().y});
     }
     if (auto* text = slot->getComponent<engine::Text>()) {
       text->text = Modules::listTextRequire[i];

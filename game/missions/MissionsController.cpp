@@ -1,5 +1,7 @@
 #include "game/missions/MissionsController.h"
 
+#include <algorithm>
+
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/missions/MissionsChallenge.h"
@@ -28,4 +30,7 @@ void MissionsController::SetValueContent(const std::string& record) {
     icon->sprite = *Modules::listIconBonus[offer->reward];
   if (engine::Text* t = numRequire.get()) t->text = "x" + std::to_string(offer->count);
   if (engine::Text* t = numResult.get()) t->text = "x" + std::to_string(offer->amount);
+  const int done = std::min(Modules::runItemMissions, offer->count);
+  ShowProgress(record, done, offer->count);
+  if (engine::Image* fill = progressFill.get()) fill->setFillAmount(static_cast<float>(done) / static_cast<float>(offer->count));
 }

@@ -7,6 +7,8 @@ class MissionsController : public OfferController {
  public:
   engine::Ref<engine::Image> iconRequire, iconResult;
   TextRef numRequire, numResult;
+  // The bar under the last run's count.
+  engine::Ref<engine::Image> progressFill;
 
   void SetValueContent(const std::string& record) override;
 

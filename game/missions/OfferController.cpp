@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
@@ -44,6 +46,37 @@ void OfferController::HandleFailLoad() {
   SetText(textNoContent, slots().none[Modules::indexLanguage]);
 }
 
+const engine::MethodTable* OfferController::methods() const {
+  static const auto table = engine::MethodTable::of<OfferController>(
+      {{"ButtonApplyCancelClick", &OfferController::ButtonApplyCancelClick},
+       {"ButtonCloseClick", &OfferController::ButtonCloseClick}});
+  return &table;
+}
+
+bool OfferController::Open() const {
+  const engine::GameObject* box = messageBox.get();
+  return box && box->activeInHierarchy();
+}
+
+// The back key closes the dialog on top; the menu sees a dialog open and
+// leaves the press alone.
+void OfferController::frame() {
+  if (Open() && engine::Input::useKeyDown(engine::Key::Back)) ButtonCloseClick();
+}
+
+void OfferController::ShowProgress(const std::string& record, int done, int total) {
+  const bool active = !record.empty() && record == slots().use;
+  SetActive(parentProgress, active);
+  progressDone_ = done;
+  progressTotal_ = total;
+  if (active) SayProgress();
+}
+
+void OfferController::SayProgress() {
+  SetText(textProgress, AllLanguages::menuLastRun[Modules::indexLanguage] + "  " + std::to_string(progressDone_) + "/" +
+                            std::to_string(progressTotal_));
+}
+
 void OfferController::UpdateLanguage() {
   Slots s = slots();
   SetText(textTitle, s.title[Modules::indexLanguage]);
@@ -51,6 +84,7 @@ void OfferController::UpdateLanguage() {
   SetText(textNote, s.note[Modules::indexLanguage]);
   SetText(textNoContent, s.none[Modules::indexLanguage]);
   Label(s.use.empty() ? AllLanguages::menuApply : AllLanguages::menuCancel);
+  SayProgress();
 }
 
 void OfferController::ShowOffer(const std::string& record) {
@@ -71,6 +105,10 @@ void OfferController::StartShowMessage(bool updateLanguages) {
     s.reset();
   }
   if (!s.link.empty() && !Fetching()) fetch_ = startRoutine(GetValue());
+}
+
+void OfferController::AskAgainIfEmpty() {
+  if (empty_ && slots().use.empty() && !Fetching()) StartShowMessage(false);
 }
 
 engine::Routine OfferController::GetValue() {
@@ -104,6 +142,7 @@ void OfferController::GetNew() {
   s.saveUse();
   s.reset();
   s.autoGet = false;
+  SetValueContent(s.use);  // its count starts at 0 now
 }
 
 bool OfferController::CancelShowing() const {
@@ -119,8 +158,12 @@ void OfferController::ButtonApplyCancelClick() {
   Slots s = slots();
   if (CancelShowing()) {
     Label(AllLanguages::menuApply);
+    // The dropped one stays on offer, so it can be taken again at once.
+    if (s.offered.empty()) s.offered = s.use;
     s.use.clear();
     s.saveUse();
+    if (!empty_ && !s.offered.empty()) SetValueContent(s.offered);
+    SetActive(parentProgress, false);
     return;
   }
   if (empty_) {
@@ -133,6 +176,11 @@ void OfferController::ButtonApplyCancelClick() {
 void OfferController::ButtonCloseClick() {
   slots().saveUse();
   Modules::PlayAudioClipFree(Modules::audioButton, false);
-  if (engine::GameObject* box = messageBox.get()) box->sendMessage("TriClose");
+  engine::GameObject* box = messageBox.get();
+  if (!box) return BridgeHooks::adHome();
+  if (auto* animator = box->getComponent<engine::Animator>())
+    animator->setTrigger("TriClose");
+  else
+    box->setActive(false);
   BridgeHooks::adHome();
 }

@@ -17,6 +17,9 @@ class OfferController : public engine::Component {
   ObjectRef messageBox;
   ObjectRef parentContent;
   TextRef textTitle, textInfo, textNote, textNoContent, textApplyCancel;
+  // The active offer's count in the last run ("Last run 3/10").
+  ObjectRef parentProgress;
+  TextRef textProgress;
   float requestTime = 0.1f;
   float maxTime = 10;
 
@@ -29,9 +32,13 @@ class OfferController : public engine::Component {
   void HandleFailLoad();
   virtual void SetValueContent(const std::string& record) = 0;
 
+  // At the dialog's opening: when nothing is on offer and no request is
+  // out (the service was down at the last refresh), ask again.
+  void AskAgainIfEmpty();
   bool Fetching() const { return fetch_.isRunning(); }
   // The local date as the service reads it, "YYYY-MM-DD".
   static std::string LocalDay();
+  const engine::MethodTable* methods() const override;
 
  protected:
   struct Slots {
@@ -51,12 +58,19 @@ class OfferController : public engine::Component {
   };
   virtual Slots slots() const = 0;
   virtual bool Valid(const std::string& record) const = 0;
+  // Shown only while `record` is the active one: the count the last run
+  // reached (the run reset that zeroes it comes after the dialog's refresh).
+  void ShowProgress(const std::string& record, int done, int total);
+  bool Open() const;
+  void frame() override;
 
  private:
   engine::Routine GetValue();
   void ShowOffer(const std::string& record);
   bool CancelShowing() const;
   void Label(const LanguageText& text);
+  void SayProgress();
   engine::RoutineHandle fetch_;
   bool empty_ = true;
+  int progressDone_ = 0, progressTotal_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/content/screens/IconSprites.h"
 #include "game/content/screens/ItemIcons.h"
+#include "game/content/screens/OfferIcons.h"
 #include "game/content/sounds/SoundBank.h"
 #include "game/content/track/OfferTokens.h"
 #include "game/state/ListResourcesGame.h"
@@ -95,6 +96,9 @@ void FillGameResources(ListResourcesGame& r) {
   r.audioPoFar = clip("audioPoFar");
 
   OfferTokens::Fill(r);
+  for (std::size_t kind = 0; kind < r.listMissions.size(); ++kind)
+    r.listMissions[kind].icon = OfferIcons::Mission(static_cast<int>(kind));
+  r.listIconBonus = OfferIcons::Rewards();
 
   engine::GameObject* players = engine::GameObject::create("AudioPlayers", &r.transform());
   r.audioSource.clear();

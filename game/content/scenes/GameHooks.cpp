@@ -122,6 +122,19 @@ void installMissions() {
     if (MissionsController* missions = MissionsController::current.get()) missions->StartShowMessage(false);
     if (ChallengeController* challenge = ChallengeController::current.get()) challenge->StartShowMessage(false);
   });
+  // Opening a dialog: its captions, and one more ask when it has nothing to show.
+  MainScreenHooks::missionsLanguage.fill([] {
+    if (MissionsController* missions = MissionsController::current.get()) {
+      missions->UpdateLanguage();
+      missions->AskAgainIfEmpty();
+    }
+  });
+  MainScreenHooks::challengeLanguage.fill([] {
+    if (ChallengeController* challenge = ChallengeController::current.get()) {
+      challenge->UpdateLanguage();
+      challenge->AskAgainIfEmpty();
+    }
+  });
   MissionsUpHooks::reCreateButtonItemBuys.fill([] {
     if (engine::GameObject* buttons = Modules::containButtonBuy.get())
       for (engine::Transform* child : buttons->transform().children()) engine::Destroy(&child->gameObject());

@@ -302,8 +302,10 @@ void BuildMainGameScene(const TrackData* track) {
   Modules::listResources = holder;
   make("CountryPlayer")->addComponent<GetCountryPlayer>();
   GameObject* offers = make("OfferDialogs");
-  offers->addComponent<MissionsController>();
-  offers->addComponent<ChallengeController>();
+  auto* missions = offers->addComponent<MissionsController>();
+  auto* challenge = offers->addComponent<ChallengeController>();
+  if (auto* page = mainCamera.getComponent<PageMainGame>(); page && refs.dialogs)
+    BuildMissionDialogs(&refs.dialogs->transform(), *page, *missions, *challenge);
 }
 
 void RegisterGameScenes() {

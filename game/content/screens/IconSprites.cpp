@@ -172,6 +172,21 @@ void online(S& c) {
 void closeIcon(S& c) { c.Fill(S::Union(S::Capsule({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.14f), S::Capsule({-0.5f, 0.5f}, {0.5f, -0.5f}, 0.14f)), kWhite); }
 void check(S& c) { c.Fill(S::Union(S::Capsule({-0.6f, 0}, {-0.18f, -0.45f}, 0.14f), S::Capsule({-0.18f, -0.45f}, {0.62f, 0.5f}, 0.14f)), kWhite); }
 
+void trampoline(S& c) {
+  c.Fill(S::Union(S::Capsule({-0.6f, -0.1f}, {-0.74f, -0.78f}, 0.08f), S::Capsule({0.6f, -0.1f}, {0.74f, -0.78f}, 0.08f)), kGrey);
+  c.FillGradient(S::Box({0, -0.04f}, {0.88f, 0.17f}, 0.17f), Color::rgb255(90, 230, 130), Color::rgb255(30, 150, 70));
+  c.Fill(S::Box({0, 0.02f}, {0.62f, 0.06f}, 0.06f), Color::rgb255(20, 70, 44));
+  // The bounce it gives, as an arrow going up.
+  c.Fill(S::Union(S::Polygon({{0, 0.95f}, {-0.3f, 0.52f}, {0.3f, 0.52f}}), S::Box({0, 0.4f}, {0.1f, 0.16f})), kWhite);
+}
+
+void balloon(S& c) {
+  c.Fill(S::Capsule({0, -0.28f}, {0.1f, -0.9f}, 0.04f), kGrey);
+  c.FillGradient(S::Union(S::Circle({0, 0.26f}, 0.6f), S::Polygon({{-0.14f, -0.28f}, {0.14f, -0.28f}, {0, -0.44f}})),
+                 Color::rgb255(255, 120, 130), Color::rgb255(210, 40, 70));
+  c.Fill(S::Capsule({-0.32f, 0.5f}, {-0.2f, 0.66f}, 0.08f), kShine);
+}
+
 void plus(S& c) { c.Fill(S::Union(S::Box({0, 0}, {0.62f, 0.17f}, 0.12f), S::Box({0, 0}, {0.17f, 0.62f}, 0.12f)), kWhite); }
 
 // The privacy page: a shield with a tick.
@@ -193,7 +208,8 @@ using Painter = void (*)(S&);
 constexpr std::array<Painter, static_cast<size_t>(Icon::Count)> kPainters{
     key, coin, hoverboard, headStart, scoreBooster, mysteryBox, magnet, sneakers, jetpack, hoverbike,
     pause, play, home, shop, settings, trophy, sound, music, missions, challenge, hero, online, closeIcon, check, plus,
-    shield, games};
+    shield, games,
+    trampoline, balloon};
 
 // --- Flags: 3:2 banners with rounded corners and a thin dark edge --------
 

@@ -7,6 +7,7 @@ enum class Icon {
   Key, Coin, Hoverboard, HeadStart, ScoreBooster, MysteryBox, Magnet, Sneakers, Jetpack, Hoverbike,
   Pause, Play, Home, Shop, Settings, Trophy, Sound, Music, Missions, Challenge, Hero, Online, Close, Check, Plus,
   Shield, Games,
+  Trampoline, Balloon,
   Count
 };
 

@@ -57,6 +57,7 @@ void MenuGame::Launch(engine::platform::SystemLanguage language) {
   engine::Application::setHeadless(true);
   engine::Input::setScreenSize(480, 800);
   engine::Random::seed(7);
+  if (configure) configure();
   RegisterGameScenes();
   engine::SceneManager::add(scenes::MainGame, [] { BuildMainGameScene(&EmptyRoad()); });
   engine::SceneManager::loadScene(scenes::Loading);

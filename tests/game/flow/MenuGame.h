@@ -5,6 +5,7 @@
 // process, a clock and a device language the test sets.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 
 #include "engine/platform/FixedClock.h"
@@ -40,4 +41,7 @@ class MenuGame : public engine::testing::EngineTest {
   std::shared_ptr<engine::platform::FixedClock> clock =
       std::make_shared<engine::platform::FixedClock>(engine::platform::LocalDateTime{2026, 6, 1, 12, 0, 0});
   std::filesystem::path folder;
+  // Run after the process reset, before the loading scene: service links,
+  // flags a test starts from.
+  std::function<void()> configure;
 };

@@ -13,6 +13,7 @@
 #include "CannedService.h"
 #include "ServiceProcess.h"
 #include "TrackBot.h"
+#include "TokenSeeker.h"
 #include "TrackGame.h"
 #include "app/HeadlessDemo.h"
 #include "engine/core/GameObject.h"
@@ -313,21 +314,7 @@ TEST_F(OnlineRun, ServiceDownPlaysOffline) {
   EXPECT_TRUE(log.contains("score service: no answer"));
 }
 
-// Tokens of `type` showing on the placed track, with their models made.
-void FindTokens(engine::Transform& at, TypeItems type, std::vector<ItemInformation*>& found) {
-  if (!at.gameObject().activeSelf()) return;
-  if (auto* item = at.gameObject().getComponent<ItemInformation>(); item && item->typeItem == type && item->meshShow)
-    found.push_back(item);
-  for (engine::Transform* child : at.children()) FindTokens(*child, type, found);
-}
-
-std::vector<ItemInformation*> TokensOnTrack(TypeItems type) {
-  std::vector<ItemInformation*> found;
-  if (TerrainController* track = TrackGame::Track())
-    for (const auto& segment : track->listShowTerrain)
-      if (segment) FindTokens(segment->transform(), type, found);
-  return found;
-}
+std::vector<ItemInformation*> TokensOnTrack(TypeItems type) { return TokenSeeker::TokensOnTrack(type); }
 
 TEST_F(OnlineRun, TheDaysMissionAndChallengeAreTakenAndLaidOnTheTrack) {
   ServiceProcess service;
@@ -350,32 +337,6 @@ TEST_F(OnlineRun, TheDaysMissionAndChallengeAreTakenAndLaidOnTheTrack) {
   for (ItemInformation* letter : TokensOnTrack(TypeItems::challenge))
     EXPECT_EQ(letter->valueText, Modules::listTextRequire[0]) << "the next letter of the word";
 }
-
-// Steers into the lane of the nearest token ahead whenever the bot sees
-// nothing to dodge, the way a player goes for a token.
-class TokenSeeker : public engine::Component {
- public:
-  int executionOrder() const override { return -40; }  // after the bot, before the hero
-
- protected:
-  void frame() override {
-    if (Modules::statusGame != StatusGame::play || !Modules::mainCharacter) return;
-    auto* hero = Modules::mainCharacter->getComponent<HeroController>();
-    if (!hero || !TrackGame::Track() || TrackReading(*hero, *TrackGame::Track()).Decide() != TrackReading::Move::none)
-      return;
-    const glm::vec3 at = hero->transform().position();
-    ItemInformation* next = nullptr;
-    for (TypeItems type : {TypeItems::missions, TypeItems::challenge})
-      for (ItemInformation* token : TokensOnTrack(type)) {
-        const float dz = token->transform().position().z - at.z;
-        if (dz > 2 && dz < 45 && (!next || dz < next->transform().position().z - at.z)) next = token;
-      }
-    if (!next) return;
-    const float dx = next->transform().position().x - at.x;
-    if (dx < -2.5f) hero->MoveLeft(false);
-    if (dx > 2.5f) hero->MoveRight(false);
-  }
-};
 
 TEST_F(OnlineRun, TheDaysMissionAndChallengeAreDoneInARunAndPaid) {
   ServiceProcess service(R"({
