@@ -80,12 +80,7 @@ void MessageFindOpponent::frame() {
     gameObject().setActive(false);
     return;
   }
-  if (race && (race->statusText == "no open room" || race->statusText == "cannot connect" ||
-               race->statusText == "lost")) {
-    const std::string& why = race->statusText == "no open room" ? say(AllLanguages::netNoOpenRoom)
-                                                                 : say(AllLanguages::netCannotConnect);
-    race->statusText.clear();
-    if (MessageNetwork* dialog = MessageNetwork::Current()) dialog->ShowQuickMessage(why, 2.5f);
+  if (race && MessageNetwork::TellServiceTrouble(*race)) {
     Close();
     return;
   }

@@ -397,3 +397,12 @@ void MessageNetwork::UpdateLanguages() {
     if (auto* dots = g->getComponent<TextLoading>()) dots->originText = say(AllLanguages::topLoading);
   shownStatus_ = "\x01";
 }
+
+bool MessageNetwork::TellServiceTrouble(NetworkMagnager& race) {
+  const std::string& status = race.statusText;
+  if (status != "no open room" && status != "cannot connect" && status != "lost") return false;
+  const std::string& why = status == "no open room" ? say(AllLanguages::netNoOpenRoom) : say(AllLanguages::netCannotConnect);
+  race.statusText.clear();
+  if (MessageNetwork* dialog = Current()) dialog->ShowQuickMessage(why, 2.5f);
+  return true;
+}

@@ -16,6 +16,8 @@ class TextInput;
 }  // namespace engine
 class RankingBoard;
 
+class NetworkMagnager;
+
 class MessageNetwork : public engine::Component {
  public:
   // Race tab.
@@ -43,6 +45,10 @@ class MessageNetwork : public engine::Component {
   engine::Color colorOwnRow = engine::Color::rgb255(255, 214, 92);
 
   static MessageNetwork* Current();
+  // When the room service could not be reached, was lost or had no open
+  // room: says so in the online dialog's quick message, clears the state and
+  // answers true (the room and search dialogs then close).
+  static bool TellServiceTrouble(NetworkMagnager& race);
   const engine::MethodTable* methods() const override;
 
   void StartShowMessage();  // the menu's online button

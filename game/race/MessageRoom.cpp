@@ -66,12 +66,7 @@ void MessageRoom::frame() {
     gameObject().setActive(false);
     return;
   }
-  if (race && (race->statusText == "cannot connect" || race->statusText == "lost" ||
-               race->statusText == "no open room")) {
-    const std::string& why = race->statusText == "no open room" ? say(AllLanguages::netNoOpenRoom)
-                                                                 : say(AllLanguages::netCannotConnect);
-    race->statusText.clear();
-    if (MessageNetwork* dialog = MessageNetwork::Current()) dialog->ShowQuickMessage(why, 2.5f);
+  if (race && MessageNetwork::TellServiceTrouble(*race)) {
     Close();
     return;
   }
