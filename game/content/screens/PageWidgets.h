@@ -50,6 +50,15 @@ class PageWidgets {
   // A button that calls `method` on `page`.
   static engine::Button* Action(const char* name, engine::Transform* parent, const Place& at, engine::Color color,
                                 engine::Component& page, const char* method, float fontSize = 28);
+  // The bottom bar of the shop and collection pages: home, play and the
+  // results page, calling the page's ButtonGoHomeClick, ButtonPlayClick and
+  // ButtonRankClick; their captions for the page's language refresh.
+  struct WayOnCaptions {
+    engine::Text* home;
+    engine::Text* play;
+    engine::Text* rank;
+  };
+  static WayOnCaptions WayOn(engine::Transform* canvas, engine::Component& page);
   // Two tabs of which the pressed one is lit.
   static void PairTabs(engine::Button& first, engine::Button& second);
   // Tabs of which the pressed one is lit and shows its panel (when it has

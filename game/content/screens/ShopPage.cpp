@@ -171,15 +171,10 @@ void build(PageShopItems& page, Transform* c) {
   page.panelUpgrades = ups;
   ups->setActive(false);
 
-  engine::Button* home = PageWidgets::Action("ButtonGoHome", c, {{0, 0}, {130, 64}, {16, 20}}, look::kSide, page,
-                                             "ButtonGoHomeClick", 24);
-  page.textGoHome = ScreenKit::Caption(*home);
-  engine::Button* play = PageWidgets::Action("ButtonPlay", c, {{0.5f, 0}, {170, 76}, {0, 16}}, look::kPlay, page,
-                                             "ButtonPlayClick", 36);
-  page.textPlay = ScreenKit::Caption(*play);
-  engine::Button* rank = PageWidgets::Action("ButtonRank", c, {{1, 0}, {130, 64}, {-16, 20}}, look::kSide, page,
-                                             "ButtonRankClick", 24);
-  page.textRank = ScreenKit::Caption(*rank);
+  const PageWidgets::WayOnCaptions way = PageWidgets::WayOn(c, page);
+  page.textGoHome = way.home;
+  page.textPlay = way.play;
+  page.textRank = way.rank;
 }
 }  // namespace
 
