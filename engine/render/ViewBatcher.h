@@ -17,7 +17,9 @@ class ViewBatcher {
                         std::span<const ParticleDraw> particles = {});
 
  private:
-  static bool visible(const ViewPass& pass, const DrawItem& item, float& depth);
+  // Whether the item can be on screen; the view depth of its centre and the
+  // least view depth its bounds reach.
+  static bool visible(const ViewPass& pass, const DrawItem& item, float& depth, float& nearest);
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct DrawBatch {
   const Material* material = nullptr;
   bool mirrored = false;  // negative-scale instances wind the other way
   int layer = 0;          // of the first instance
+  float nearest = 0.f;    // the least view depth any instance's bounds reach
   std::vector<glm::mat4> instances;
 };
 
@@ -34,7 +35,7 @@ struct ViewPass {
   glm::mat4 view{1.f};
   glm::mat4 projection{1.f};
   RenderSettings settings;
-  std::vector<DrawBatch> opaque;   // by material then mesh: fewest state changes
+  std::vector<DrawBatch> opaque;   // nearest first, one batch per material and mesh
   std::vector<DrawBatch> blended;  // far to near, one instance each
   std::vector<ParticleBatch> particles;
   std::size_t culled = 0;  // items dropped by layer or view

@@ -160,9 +160,11 @@ void GlScenePass::setShared(GlProgram& program, const ViewPass& pass) {
   api_.Uniform1i(program.uniform("u_texture"), 0);
 }
 
-GlProgram& GlScenePass::meshProgram(const Material& material) {
-  // Only materials that ask for it pay for the discard (it costs early depth tests).
-  if (material.getFloat("_NearFade", 0.f) > 0.f) return material.mainTexture() ? nearFadingTextured_ : nearFading_;
+GlProgram& GlScenePass::meshProgram(const Material& material, float nearest) {
+  // Only what asks for it and comes that near pays for the discard: it
+  // costs the early depth test, which on a software rasteriser is what
+  // spares the pixels hidden behind nearer ones.
+  if (const float fade = material.getFloat("_NearFade", 0.f); fade > 0.f && nearest < fade) return material.mainTexture() ? nearFadingTextured_ : nearFading_;
   return material.mainTexture() ? textured_ : plain_;
 }
 
@@ -175,14 +177,13 @@ void GlScenePass::setBlend(const Material& material) {
 
 void GlScenePass::drawBatch(const ViewPass& pass, const DrawBatch& batch, std::size_t firstInstance) {
   const Material& material = *batch.material;
-  GlProgram& program = meshProgram(material);
+  GlProgram& program = meshProgram(material, batch.nearest);
   setShared(program, pass);
   const Color c = material.color();
   api_.Uniform4f(program.uniform("u_color"), c.r, c.g, c.b, c.a);
   const bool unlit = material.shading != Shading::Lit;
   api_.Uniform1f(program.uniform("u_emission"), unlit ? 1.f : material.getFloat("_Emission", 0.f));
-  if (const float nearFade = material.getFloat("_NearFade", 0.f); nearFade > 0.f)
-  {
+  if (const float nearFade = material.getFloat("_NearFade", 0.f); nearFade > 0.f && batch.nearest < nearFade) {
     api_.Uniform1f(program.uniform("u_nearFade"), nearFade);
     api_.Uniform1f(program.uniform("u_nearFadeFloor"), material.getFloat("_NearFadeFloor", -1e9f));
   }

@@ -33,7 +33,7 @@ class GlScenePass {
  private:
   void uploadInstances(const ViewPass& pass);
   void setShared(GlProgram& program, const ViewPass& pass);
-  GlProgram& meshProgram(const Material& material);
+  GlProgram& meshProgram(const Material& material, float nearest);
   void drawBatch(const ViewPass& pass, const DrawBatch& batch, std::size_t firstInstance);
   void drawSky(const ViewPass& pass);
   void drawParticles(const ViewPass& pass, const ParticleBatch& batch);

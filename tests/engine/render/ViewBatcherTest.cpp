@@ -95,6 +95,38 @@ TEST_F(ViewBatcherTest, BlendedItemsDrawFarToNearAfterTheOpaque) {
   EXPECT_FLOAT_EQ(pass.blended[2].instances[0][3].z, 5.f);
 }
 
+TEST_F(ViewBatcherTest, OpaqueDrawsNearestFirstSoHiddenPixelsAreNeverShaded) {
+  // Handed over far to near, across two batches.
+  items.push_back({box.get(), red.get(), at({0, 0, 40}), 0});
+  items.push_back({box.get(), blue.get(), at({0, 0, 25}), 0});
+  items.push_back({box.get(), red.get(), at({0, 0, 9}), 0});
+  items.push_back({box.get(), blue.get(), at({0, 0, 15}), 0});
+  items.push_back({box.get(), red.get(), at({0, 0, 20}), 0});
+  const ViewPass pass = build();
+  ASSERT_EQ(pass.opaque.size(), 2u);
+  EXPECT_EQ(pass.opaque[0].material, red.get()) << "the batch holding the nearest box goes first";
+  std::vector<float> red_z, blue_z;
+  for (const glm::mat4& m : pass.opaque[0].instances) red_z.push_back(m[3].z);
+  for (const glm::mat4& m : pass.opaque[1].instances) blue_z.push_back(m[3].z);
+  EXPECT_EQ(red_z, (std::vector<float>{9, 20, 40}));
+  EXPECT_EQ(blue_z, (std::vector<float>{15, 25}));
+  // How near each batch comes decides whether it pays for the near fade:
+  // the unit box reaches sqrt(3) / 2 towards the eye from its centre.
+  EXPECT_NEAR(pass.opaque[0].nearest, 9.f - 0.866f, 1e-3f);
+  EXPECT_NEAR(pass.opaque[1].nearest, 15.f - 0.866f, 1e-3f);
+}
+
+TEST_F(ViewBatcherTest, RenderQueueComesBeforeDistance) {
+  auto late = Material::lit(Color{0, 1, 0, 1});
+  late->renderQueue = red->renderQueue + 10;
+  items.push_back({box.get(), late.get(), at({0, 0, 5}), 0});
+  items.push_back({box.get(), red.get(), at({0, 0, 50}), 0});
+  const ViewPass pass = build();
+  ASSERT_EQ(pass.opaque.size(), 2u);
+  EXPECT_EQ(pass.opaque[0].material, red.get());
+  EXPECT_EQ(pass.opaque[1].material, late.get());
+}
+
 TEST_F(ViewBatcherTest, MirroredInstancesGetTheirOwnBatch) {
   items.push_back({box.get(), red.get(), at({0, 0, 5}), 0});
   items.push_back({box.get(), red.get(), glm::scale(at({1, 0, 5}), {-1, 1, 1}), 0});
