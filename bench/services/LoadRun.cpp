@@ -15,6 +15,7 @@ const char *countries[] = {"FR", "DE", "US", "RU", "CN", "JP", "ES", "IT", "TR",
 
 struct Worker {
     std::vector<double> latencies;
+    std::vector<double> postLatencies;
     std::uint64_t failures = 0;
     std::uint64_t sent = 0;
     PostLedger ledger;
@@ -28,14 +29,15 @@ struct Post {
 
 // One request of the mix; a post is entered in the ledger only once the
 // service has said it is done.
-bool Send(httplib::Client &client, std::mt19937 &random, const LoadOptions &options, PostLedger &ledger)
+bool Send(httplib::Client &client, std::mt19937 &random, const LoadOptions &options, PostLedger &ledger,
+          bool &posting)
 {
     int pick = static_cast<int>(random() % 100);
     const char *country = countries[random() % std::size(countries)];
     httplib::Params form;
     const char *path;
     Post post;
-    bool posting = pick < options.postPercent;
+    posting = pick < options.postPercent;
     if (posting) {
         path = "/score/post";
         post = {"load-" + std::to_string(random() % options.players), static_cast<std::int64_t>(random() % 100000),
@@ -85,12 +87,17 @@ void Work(const LoadOptions &options, int port, Clock::time_point measured, Cloc
             start = due;
             due += interval;
         }
-        bool ok = Send(client, random, options, worker.ledger);
+        bool posting = false;
+        bool ok = Send(client, random, options, worker.ledger, posting);
         ++worker.sent;
         if (!ok)
             ++worker.failures;
-        if (start >= measured)
-            worker.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (start >= measured) {
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            worker.latencies.push_back(ms);
+            if (posting)
+                worker.postLatencies.push_back(ms);
+        }
     }
 }
 
@@ -101,12 +108,14 @@ Clock::duration Seconds(double seconds)
 
 } // namespace
 
-double LoadResult::Percentile(double p) const
+double LoadResult::Percentile(double p) const { return Percentile(latenciesMs, p); }
+
+double LoadResult::Percentile(const std::vector<double> &sorted, double p)
 {
-    if (latenciesMs.empty())
+    if (sorted.empty())
         return 0;
-    auto index = static_cast<std::size_t>(p / 100.0 * static_cast<double>(latenciesMs.size() - 1));
-    return latenciesMs[index];
+    auto index = static_cast<std::size_t>(p / 100.0 * static_cast<double>(sorted.size() - 1));
+    return sorted[index];
 }
 
 LoadResult LoadRun::Run(const LoadOptions &options)
@@ -127,8 +136,11 @@ LoadResult LoadRun::Run(const LoadOptions &options)
         result.sent += worker.sent;
         result.ledger.Merge(worker.ledger);
         result.latenciesMs.insert(result.latenciesMs.end(), worker.latencies.begin(), worker.latencies.end());
+        result.postLatenciesMs.insert(result.postLatenciesMs.end(), worker.postLatencies.begin(),
+                                      worker.postLatencies.end());
     }
     result.requests = result.latenciesMs.size();
     std::sort(result.latenciesMs.begin(), result.latenciesMs.end());
+    std::sort(result.postLatenciesMs.begin(), result.postLatenciesMs.end());
     return result;
 }

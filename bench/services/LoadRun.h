@@ -33,10 +33,12 @@ struct LoadResult {
     std::uint64_t failures = 0; // warm-up included: no reply, an error status, or a post not done
     double seconds = 0;
     std::vector<double> latenciesMs; // sorted
+    std::vector<double> postLatenciesMs; // the posts' alone, sorted
     std::uint64_t sent = 0; // every request, warm-up included
     PostLedger ledger;
 
     double Percentile(double p) const;
+    static double Percentile(const std::vector<double> &sorted, double p);
 };
 
 class LoadRun {

@@ -69,6 +69,9 @@ int main(int argc, char **argv)
     Line(label, "p50", result.Percentile(50), "ms", 2);
     Line(label, "p99", result.Percentile(99), "ms", 2);
     Line(label, "max", result.latenciesMs.empty() ? 0.0 : result.latenciesMs.back(), "ms", 2);
+    // Where the time goes: a post waits for its commit, a list read does not.
+    Line(label, "post_p50", LoadResult::Percentile(result.postLatenciesMs, 50), "ms", 2);
+    Line(label, "post_p99", LoadResult::Percentile(result.postLatenciesMs, 99), "ms", 2);
     Line(label, "failures", static_cast<double>(result.failures), "requests");
     Line(label, "sent", static_cast<double>(result.sent), "requests");
     Line(label, "posts_acknowledged", static_cast<double>(result.ledger.posts()), "posts");

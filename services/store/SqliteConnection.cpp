@@ -42,6 +42,24 @@ sqlite3_stmt* SqliteConnection::Statement(const std::string& sql) {
   return statement;
 }
 
+void SqliteConnection::WatchCommits(std::function<void(int walPages)> watcher) {
+  commitWatcher_ = std::move(watcher);
+  sqlite3_wal_hook(
+      db_,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<SqliteConnection*>(self)->commitWatcher_(pages);
+        return SQLITE_OK;
+      },
+      this);
+}
+
+bool SqliteConnection::CheckpointPassive() {
+  const int result = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) return false;
+  if (result != SQLITE_OK) Fail("checkpoint");
+  return true;
+}
+
 void SqliteConnection::Fail(const std::string& what) const {
   throw StoreError("SQLite " + what + ": " + sqlite3_errmsg(db_));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -21,9 +22,17 @@ class SqliteConnection {
   sqlite3_stmt* Statement(const std::string& sql);
   [[noreturn]] void Fail(const std::string& what) const;
 
+  // Called after each commit with the pages the WAL holds. Watching turns
+  // off SQLite's own checkpoints on this connection: the watcher runs them.
+  void WatchCommits(std::function<void(int walPages)> watcher);
+  // Copies what it can of the WAL into the file without waiting for anyone;
+  // false when another connection holds what it needs (try again later).
+  bool CheckpointPassive();
+
  private:
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::function<void(int)> commitWatcher_;
 };
 
 }  // namespace services

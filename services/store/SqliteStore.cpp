@@ -1,5 +1,6 @@
 #include "services/store/SqliteStore.h"
 
+#include "services/core/Log.h"
 #include "services/store/SqliteQuery.h"
 
 #include <algorithm>
@@ -59,6 +60,16 @@ SqliteStore::SqliteStore(const std::string& path, int readers, bool fullSync) : 
     reader->Execute("PRAGMA query_only = ON");
     readers_.Add(std::move(reader));
   }
+  checkpointer_ = std::make_unique<SqliteCheckpointer>(Connect(fullSync));
+  writer->WatchCommits([checkpointer = checkpointer_.get(), connection = writer.get()](int walPages) {
+    if (!checkpointer->Committed(walPages)) return;
+    try {
+      connection->CheckpointPassive();
+    } catch (const StoreError& error) {
+      // The commit itself stands; the WAL waits for the next checkpoint.
+      Log::Line(std::string("SQLite checkpoint after a commit failed: ") + error.what());
+    }
+  });
   writer_ = std::make_unique<SqliteWriter>(std::move(writer));
 }
 

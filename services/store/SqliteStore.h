@@ -2,6 +2,7 @@
 
 #include "services/store/ConnectionPool.h"
 #include "services/store/ScoreStore.h"
+#include "services/store/SqliteCheckpointer.h"
 #include "services/store/SqliteConnection.h"
 #include "services/store/SqliteWriter.h"
 
@@ -11,7 +12,8 @@ namespace services {
 
 // The embedded default: one file in WAL mode. Writes go through one connection
 // on one thread, in turn (SQLite takes one writer at a time anyway, and our own
-// queue is cheaper than its busy retries); reads run side by side.
+// queue is cheaper than its busy retries); reads run side by side; the WAL is
+// copied back into the file on a third thread (SqliteCheckpointer).
 class SqliteStore final : public ScoreStore {
  public:
   // fullSync: every commit reaches the disk before the reply (survives power
@@ -35,6 +37,7 @@ class SqliteStore final : public ScoreStore {
 
   std::string path_;
   ConnectionPool<SqliteConnection> readers_;
+  std::unique_ptr<SqliteCheckpointer> checkpointer_;
   std::unique_ptr<SqliteWriter> writer_;
 };
 
