@@ -1,6 +1,7 @@
 #include "services/http/HttpExchange.h"
 
 #include "services/app/ServiceApp.h"
+#include "services/core/Log.h"
 #include "services/http/UrlEncodedForm.h"
 
 #include <microhttpd.h>
@@ -117,8 +118,8 @@ bool HttpExchange::ReadBodyFields(FormFields& fields) const {
   return ok;
 }
 
-void HttpExchange::Answer() {
-  if (reply_) return;
+std::optional<ServiceRequest> HttpExchange::Gather() {
+  if (reply_) return std::nullopt;
   ServiceRequest request;
   request.method = method_;
   request.path = path_;
@@ -128,9 +129,18 @@ void HttpExchange::Answer() {
   for (const auto& [name, value] : query) request.fields.Add(name, value);
   if (!ReadBodyFields(request.fields)) {
     reply_ = ServiceApp::Refusal(path_, 400, "malformed");
-    return;
+    return std::nullopt;
   }
-  reply_ = app_.Handle(request);
+  return request;
+}
+
+void HttpExchange::Handle(const ServiceRequest& request) {
+  try {
+    reply_ = app_.Handle(request);
+  } catch (const std::exception& error) {
+    Log::Line("internal error on " + path_ + ": " + error.what());
+    reply_ = ServiceApp::Refusal(path_, 500, "internal error");
+  }
 }
 
 bool HttpExchange::Send() {

@@ -2,6 +2,7 @@
 
 #include "services/http/FormFields.h"
 #include "services/http/ServiceReply.h"
+#include "services/http/ServiceRequest.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,7 +27,14 @@ class HttpExchange {
   bool Screen();
   // False when the body grows past the limit.
   bool Take(const char* data, std::size_t size);
-  void Answer();
+  // Reads what the handler needs off the connection (on the HTTP library's
+  // thread); nothing when the request is refused already or malformed, whose
+  // reply is then set.
+  std::optional<ServiceRequest> Gather();
+  // Runs the service's handler; safe on any thread, as it touches only the
+  // gathered request and this exchange's reply.
+  void Handle(const ServiceRequest& request);
+  bool Answered() const { return reply_.has_value(); }
   // Queues the reply; false when the connection is gone.
   bool Send();
   bool SendFailure();

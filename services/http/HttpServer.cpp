@@ -2,6 +2,7 @@
 
 #include "services/app/ServiceApp.h"
 #include "services/core/Log.h"
+#include "services/http/HandlerPool.h"
 #include "services/http/HttpExchange.h"
 
 #include <microhttpd.h>
@@ -11,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -73,6 +75,8 @@ struct HttpServer::Impl {
   MHD_Daemon* daemon = nullptr;
   MHD_socket listening = MHD_INVALID_SOCKET;
 
+  std::unique_ptr<HandlerPool> handlers;
+
   std::mutex mutex;
   std::condition_variable changed;
   bool stopRequested = false;
@@ -107,8 +111,18 @@ struct HttpServer::Impl {
         *uploadSize = 0;
         return Result(fits || exchange->Send());
       }
-      exchange->Answer();
-      return Result(exchange->Send());
+      // Refused early, malformed, or back from its handler: the reply goes out.
+      if (exchange->Answered()) return Result(exchange->Send());
+      std::optional<ServiceRequest> request = exchange->Gather();
+      if (!request) return Result(exchange->Send());
+      // The handler runs on the pool while this connection rests, so a post
+      // waiting for its commit holds up no other connection of this thread.
+      MHD_suspend_connection(connection);
+      impl.handlers->Post([exchange, connection, request = std::move(*request)] {
+        exchange->Handle(request);
+        MHD_resume_connection(connection);
+      });
+      return MHD_YES;
     } catch (const std::exception& error) {
       Log::Line(std::string("internal error on ") + url + ": " + error.what());
       return Result(exchange && exchange->SendFailure());
@@ -128,18 +142,23 @@ struct HttpServer::Impl {
     // poll(), not epoll: libmicrohttpd 0.9.75 can abort the whole process
     // when a worker's epoll set has already dropped the listening socket as
     // the server is quiesced ("Failed to remove listen FD from epoll set").
-    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ITC;
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ITC | MHD_ALLOW_SUSPEND_RESUME;
     if (where.ipv6) flags |= MHD_USE_IPv6;
     bool tls = !options.certFile.empty();
     if (tls) flags |= MHD_USE_TLS;
+    // The handlers get the threads asked for; reading and writing the
+    // connections needs far fewer.
+    const int threads = std::max(1, options.threads);
+    handlers = std::make_unique<HandlerPool>(threads);
+    const unsigned ioThreads = static_cast<unsigned>(std::clamp((threads + 7) / 8, 1, 4));
     // The TLS options come last: without TLS the list ends before them.
     daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::OnRequest, this, MHD_OPTION_SOCK_ADDR,
-                              reinterpret_cast<sockaddr*>(&where.address), MHD_OPTION_THREAD_POOL_SIZE,
-                              static_cast<unsigned>(std::max(1, options.threads)), MHD_OPTION_CONNECTION_TIMEOUT,
-                              static_cast<unsigned>(options.idleSeconds), MHD_OPTION_CONNECTION_LIMIT,
-                              static_cast<unsigned>(options.maxConnections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-                              static_cast<unsigned>(options.maxPerAddress), MHD_OPTION_LISTEN_BACKLOG_SIZE, 1024u,
-                              MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_NOTIFY_COMPLETED, &Impl::OnCompleted, this,
+                              reinterpret_cast<sockaddr*>(&where.address), MHD_OPTION_THREAD_POOL_SIZE, ioThreads,
+                              MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(options.idleSeconds),
+                              MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(options.maxConnections),
+                              MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(options.maxPerAddress),
+                              MHD_OPTION_LISTEN_BACKLOG_SIZE, 1024u, MHD_OPTION_STRICT_FOR_CLIENT, 1,
+                              MHD_OPTION_NOTIFY_COMPLETED, &Impl::OnCompleted, this,
                               tls ? MHD_OPTION_HTTPS_MEM_KEY : MHD_OPTION_END, key.c_str(), MHD_OPTION_HTTPS_MEM_CERT,
                               certificate.c_str(), MHD_OPTION_END);
     if (!daemon) {
@@ -159,6 +178,9 @@ struct HttpServer::Impl {
     changed.wait_for(lock, std::chrono::milliseconds(options.stopGraceMs), [this] { return inProgress == 0; });
     if (inProgress > 0) Log::Line("stop: " + std::to_string(inProgress) + " request(s) still unfinished; closing them");
     lock.unlock();
+    // Every handler ends (and gives its connection back) before the
+    // connections are closed and their exchanges deleted.
+    handlers->Stop();
     MHD_stop_daemon(daemon);
     daemon = nullptr;
     if (listening != MHD_INVALID_SOCKET) ::close(listening);

@@ -2,6 +2,7 @@
 #include "HttpClient.h"
 #include "RawConnection.h"
 #include "ServiceHarness.h"
+#include "ManualClock.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -177,6 +179,85 @@ TEST(ServiceConnectionsTest, IdleAndTricklingClientsStallNobodyAndDoNotHoldUpThe
   EXPECT_LT(std::chrono::steady_clock::now() - stopping, 5s);
   done = true;
   trickle.join();
+}
+
+// A store whose posts wait until the test lets them through.
+class HeldPostStore final : public ScoreStore {
+ public:
+  explicit HeldPostStore(ScoreStore& inner) : inner_(inner) {}
+  std::string BackendName() const override { return inner_.BackendName(); }
+  void Post(const PlayerPost& post) override {
+    entered_.set_value();
+    released_.wait();
+    inner_.Post(post);
+  }
+  std::optional<PlayerStanding> Find(const std::string& key) override { return inner_.Find(key); }
+  std::vector<RankRow> TopOfCountry(const std::string& country, int limit) override {
+    return inner_.TopOfCountry(country, limit);
+  }
+  std::vector<RankRow> TopOverall(int limit) override { return inner_.TopOverall(limit); }
+  std::int64_t CountPlayers() override { return inner_.CountPlayers(); }
+  void PutPicture(const std::string& name, const StoredPicture& picture) override { inner_.PutPicture(name, picture); }
+  std::optional<StoredPicture> GetPicture(const std::string& name) override { return inner_.GetPicture(name); }
+  std::int64_t CountPictures() override { return inner_.CountPictures(); }
+  bool Ping() override { return inner_.Ping(); }
+
+  std::future<void> Entered() { return entered_.get_future(); }
+  void Release() { release_.set_value(); }
+
+ private:
+  ScoreStore& inner_;
+  std::promise<void> entered_, release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+};
+
+// A post waiting for its commit holds its own connection only: a list read
+// on another connection is answered meanwhile, however the connections fall
+// on the server's threads.
+TEST(ServiceConnectionsTest, APostWaitingForTheStoreHoldsUpNoOtherConnection) {
+  TempFolder folder;
+  auto inner = StoreFactory::Open(SqliteIn(folder));
+  HeldPostStore store(*inner);
+  const OfferPool pool = OfferPool::Load(ServiceHarness::ShippedOffersFile());
+  ManualClock clock;
+  AppOptions app;
+  app.rate = 0;
+  ServiceApp service(store, pool, clock, app);
+  HttpServerOptions http;
+  http.host = "127.0.0.1";
+  http.port = 0;
+  http.threads = 2;
+  HttpServer server(service, http);
+  const int port = server.Bind();
+  std::thread serving([&] { server.Run(); });
+  HttpClient client("http://127.0.0.1:" + std::to_string(port));
+  const std::string rankingBody = "table=useTramble&limit=30";
+  const std::string ranking =
+      "POST /score/ranking HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: " + std::to_string(rankingBody.size()) + "\r\n\r\n" + rankingBody;
+  // Kept-alive connections, answered once, so they are spread over the
+  // server's threads before the post comes.
+  std::vector<std::unique_ptr<RawConnection>> readers;
+  for (int i = 0; i < 6; ++i) {
+    readers.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_TRUE(readers.back()->Send(ranking));
+    ASSERT_EQ(StatusLine(readers.back()->ReadAll(200)), "HTTP/1.1 200 OK") << i;
+  }
+
+  auto entered = store.Entered();
+  auto posted = std::async(std::launch::async, [&] {
+    return client.PostBody("/score/post", postBody, "application/x-www-form-urlencoded").status;
+  });
+  ASSERT_EQ(entered.wait_for(10s), std::future_status::ready) << "the post never reached the store";
+  for (std::size_t i = 0; i < readers.size(); ++i) {
+    ASSERT_TRUE(readers[i]->Send(ranking));
+    EXPECT_EQ(StatusLine(readers[i]->ReadAll(1500)), "HTTP/1.1 200 OK") << "connection " << i << " waited for the post";
+  }
+  store.Release();
+  EXPECT_EQ(posted.get(), 200);
+  EXPECT_EQ(inner->CountPlayers(), 1);
+  server.Stop();
+  serving.join();
 }
 
 TEST(ServiceConnectionsTest, OneAddressCannotTakeEveryConnection) {
