@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <malloc.h>
 #include <numeric>
 #include <sstream>
 
@@ -20,7 +21,16 @@ long StatusField(const char* name) {
 long RunFigures::ResidentKb() { return StatusField("VmRSS:"); }
 long RunFigures::PeakKb() { return StatusField("VmHWM:"); }
 
-void RunFigures::MarkMemory(const std::string& when) { memory_.emplace_back(when, ResidentKb()); }
+std::size_t RunFigures::HeapInUse() { return mallinfo2().uordblks; }
+
+void RunFigures::Reserve(std::size_t frames) {
+  frames_.assign(frames, 0.0);
+  frames_.clear();
+}
+
+void RunFigures::MarkMemory(const std::string& when, std::size_t sceneObjects) {
+  memory_.push_back({when, ResidentKb(), HeapInUse(), sceneObjects});
+}
 
 double RunFigures::Quantile(double q) const { return Quantile(frames_, q); }
 
@@ -41,8 +51,12 @@ std::string RunFigures::Lines(double lateFrom) const {
     << "frame_cost_p99: " << Quantile(0.99) << " us\n"
     << "frame_cost_late_median: " << Quantile(late, 0.5) << " us\n"
     << "frame_cost_late_p99: " << Quantile(late, 0.99) << " us\n";
-  for (const auto& [when, kb] : memory_)
-    if (when.find(' ') == std::string::npos) o << "frame_cost_rss_" << when << ": " << kb / 1024.0 << " MiB\n";
+  for (const Mark& m : memory_) {
+    if (m.when.find(' ') != std::string::npos) continue;
+    o << "frame_cost_rss_" << m.when << ": " << m.residentKb / 1024.0 << " MiB\n";
+    o << "frame_cost_heap_" << m.when << ": " << m.heapBytes / 1048576.0 << " MiB\n";
+    o << "frame_cost_objects_" << m.when << ": " << m.objects << " objects\n";
+  }
   return o.str();
 }
 
@@ -54,7 +68,9 @@ std::string RunFigures::Report() const {
   o << "  frames:        " << frames_.size() << "\n"
     << "  per frame:     median " << Quantile(0.5) << " us, p99 " << Quantile(0.99) << " us, max "
     << Quantile(1.0) << " us, mean " << mean << " us\n";
-  for (const auto& [when, kb] : memory_) o << "  memory " << when << ": " << kb / 1024.0 << " MiB resident\n";
+  for (const Mark& m : memory_)
+    o << "  memory " << m.when << ": " << m.residentKb / 1024.0 << " MiB resident, " << m.heapBytes / 1048576.0
+      << " MiB heap, " << m.objects << " objects\n";
   o << "  peak memory:   " << PeakKb() / 1024.0 << " MiB\n";
   return o.str();
 }

@@ -50,18 +50,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   RunFigures figures;
-  figures.MarkMemory("at the start");
   const int frames = static_cast<int>(seconds * 60 + 0.5f);
+  figures.Reserve(static_cast<std::size_t>(frames));
+  auto objects = [] { return static_cast<std::size_t>(engine::World::current().objectCount()); };
+  figures.MarkMemory("at the start", objects());
   for (int f = 1; f <= frames; ++f) {
     const auto begin = std::chrono::steady_clock::now();
     engine::Loop::runFrame(1.f / 60);
     const auto end = std::chrono::steady_clock::now();
     figures.AddFrame(std::chrono::duration<double, std::micro>(end - begin).count());
-    if (f == 600) figures.MarkMemory("at 10 s");
+    if (f == 600) figures.MarkMemory("at 10 s", objects());
     for (int minute : {1, 10, 30})
-      if (f == minute * 3600) figures.MarkMemory(std::to_string(minute) + "min");
+      if (f == minute * 3600) figures.MarkMemory(std::to_string(minute) + "min", objects());
   }
-  figures.MarkMemory("at " + std::to_string(static_cast<int>(seconds)) + " s");
+  figures.MarkMemory("at " + std::to_string(static_cast<int>(seconds)) + " s", objects());
   if (lines) {
     std::printf("%s", figures.Lines(0.9).c_str());
     std::printf("frame_cost_scene_objects: %llu objects\n",
