@@ -235,13 +235,14 @@ void buildScreens(SceneRefs& refs, GameObject& mainCamera) {
 }  // namespace
 
 // "Loading" and its counting dots just over the bar, in the player's language.
-static void buildLoadingText(Transform* canvas) {
+static TextLoading* buildLoadingText(Transform* canvas) {
   GameObject* o = make("TextLoading", canvas);
   o->setLayer(engine::Layers::UI);
   engine::Text* text = makeText(o, {0.5f, 0.22f}, {360, 48}, {0, 50}, 30, engine::TextAnchor::MiddleCenter);
   auto* dots = o->addComponent<TextLoading>();
   dots->textLoading = text;
   dots->CallStart();
+  return dots;
 }
 
 void BuildLoadingScene() {
@@ -252,11 +253,13 @@ void BuildLoadingScene() {
   GameObject* canvas = make("Canvas");
   canvas->setLayer(engine::Layers::UI);
   GameObject* bar = make("LoadingBar", &canvas->transform());
-  buildLoadingText(&canvas->transform());  // under the cover that closes over the bar at the end
+  TextLoading* word = buildLoadingText(&canvas->transform());  // under the cover that closes over the bar at the end
   // Decides once per launch between the Chinese and English widget texts.
   make("LanguageManager")->addComponent<LanguageManager>();
   GameObject* loader = make("Loader");
   loader->addComponent<LoadDataGame>();
+  // The save just read has chosen the player's language: the word shows in it.
+  word->CallStart();
   TrackContent::BuildLoading(*loader, bar);
 }
 

@@ -231,6 +231,25 @@ TEST_F(MainScene, TheLoadingScreenCountsItsDotsInThePlayersLanguage) {
   EXPECT_EQ(seen, (std::vector<std::string>{word, word + ".", word + "..", word + "..."}));
 }
 
+// The save, which knows the player's language, is read while the loading
+// screen is built: its word must not stay in English.
+TEST_F(MainScene, TheLoadingScreenSpeaksThePlayersLanguageFromItsFirstFrame) {
+  using engine::platform::SystemLanguage;
+  const struct {
+    SystemLanguage device;
+    const char* tag;
+  } cases[] = {{SystemLanguage::German, "DE"}, {SystemLanguage::Russian, "RU"}, {SystemLanguage::English, "EN"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    TrackGame::StartLoadingOnly(kSeed, c.device);
+    ASSERT_EQ(AllLanguages::listLangShort[Modules::indexLanguage], c.tag);
+    const auto dots = Everywhere<TextLoading>();
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_EQ(dots[0]->textLoading->text, AllLanguages::topLoading[Modules::indexLanguage]);
+    TrackGame::Stop();
+  }
+}
+
 TEST_F(MainScene, TheSkyTurnsTheFogFollowsFlightsAndFenceLampsSignal) {
   TrackGame::StartWithLoading(kSeed);
   const auto skies = Everywhere<RotateSkyBox>();

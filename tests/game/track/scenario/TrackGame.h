@@ -5,6 +5,7 @@
 // with a seeded random source.
 #include <cstdint>
 
+#include "engine/platform/SystemLanguage.h"
 #include "game/content/track/TrackData.h"
 
 class HeroController;
@@ -15,7 +16,9 @@ class TrackGame {
   // Through the loading scene (the pools are built there) into "MainGame".
   static void StartWithLoading(std::uint64_t seed);
   // Into the loading scene only, one frame in.
-  static void StartLoadingOnly(std::uint64_t seed);
+  // The loading scene's first frame, on a device set to `language`.
+  static void StartLoadingOnly(std::uint64_t seed,
+                               engine::platform::SystemLanguage language = engine::platform::SystemLanguage::English);
   // Straight into "MainGame" on other level data, which must outlive the run.
   static void StartOn(const TrackData& data, std::uint64_t seed);
   // Frames of 1/60 s until the run is in play (or `maxFrames` pass).
