@@ -15,6 +15,10 @@ class GamepadSourceTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // No window of the test process has the focus: once a window test has
+    // started SDL's video, it would hold back pad input as if the game were
+    // in the background.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     source = std::make_unique<GamepadSource>();
     if (!source->available()) GTEST_SKIP() << "SDL has no game controller support here";
     SDL_VirtualJoystickDesc desc{};
