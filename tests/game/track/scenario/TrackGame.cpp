@@ -49,10 +49,10 @@ void TrackGame::StartWithLoading(std::uint64_t seed) {
     engine::Loop::runFrame(1.f / 60);
 }
 
-void TrackGame::StartLoadingOnly(std::uint64_t seed, engine::platform::SystemLanguage language) {
+void TrackGame::StartLoadingOnly(std::uint64_t seed, std::optional<engine::platform::SystemLanguage> language) {
   g_data = nullptr;
   Prepare(seed);
-  engine::platform::Platform::current().device().setSystemLanguage(language);
+  if (language) engine::platform::Platform::current().device().setSystemLanguage(*language);
   engine::SceneManager::loadScene(scenes::Loading);
   engine::Loop::runFrame(1.f / 60);
 }

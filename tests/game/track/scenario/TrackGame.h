@@ -4,6 +4,7 @@
 // streamed track in place of the hero's test track, at a fixed frame time
 // with a seeded random source.
 #include <cstdint>
+#include <optional>
 
 #include "engine/platform/SystemLanguage.h"
 #include "game/content/track/TrackData.h"
@@ -16,9 +17,8 @@ class TrackGame {
   // Through the loading scene (the pools are built there) into "MainGame".
   static void StartWithLoading(std::uint64_t seed);
   // Into the loading scene only, one frame in.
-  // The loading scene's first frame, on a device set to `language`.
-  static void StartLoadingOnly(std::uint64_t seed,
-                               engine::platform::SystemLanguage language = engine::platform::SystemLanguage::English);
+  // The loading scene's first frame; on a device set to `language` when one is given.
+  static void StartLoadingOnly(std::uint64_t seed, std::optional<engine::platform::SystemLanguage> language = {});
   // Straight into "MainGame" on other level data, which must outlive the run.
   static void StartOn(const TrackData& data, std::uint64_t seed);
   // Frames of 1/60 s until the run is in play (or `maxFrames` pass).
