@@ -34,8 +34,12 @@ namespace {
 using nlohmann::json;
 
 // Frames of 1/60 s with real time for the services between them.
+// Up to `maxFrames` frames, and at least as long in real time as they stand
+// for: on a loaded machine the room service's replies take real time, however
+// fast the frames go.
 bool Wait(const std::function<bool()>& done, int maxFrames = 900) {
-  for (int i = 0; i < maxFrames && !done(); ++i) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxFrames * 1000 / 60);
+  for (int i = 0; (i < maxFrames || std::chrono::steady_clock::now() < until) && !done(); ++i) {
     engine::Loop::runFrame(1.f / 60);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
