@@ -37,5 +37,9 @@ std::string FrameReport::Text() const {
     // The 1 % low: the rate of the slowest hundredth of the frames.
     line("fps_1pct_low", 1000.0 / Quantile(intervalMs_, 0.99), "fps");
   }
+  if (!sceneScales_.empty()) {
+    line("scene_scale_median", Quantile(sceneScales_, 0.5), "of full");
+    line("scene_scale_lowest", *std::min_element(sceneScales_.begin(), sceneScales_.end()), "of full");
+  }
   return out;
 }

@@ -17,6 +17,8 @@ class FrameReport {
   // One frame: its work began at `begin`, it was shown at `shown`; `menu`
   // when the interactive menu was on screen in it.
   void Frame(Clock::time_point begin, Clock::time_point shown, bool menu);
+  // The resolution share the scene was drawn at in the frame just reported.
+  void SceneScale(float scale) { sceneScales_.push_back(scale); }
   std::string Text() const;
 
  private:
@@ -26,5 +28,5 @@ class FrameReport {
   Clock::time_point start_;
   double windowOpen_ = -1, firstFrame_ = -1, firstMenuFrame_ = -1;
   Clock::time_point lastShown_{};
-  std::vector<double> workMs_, intervalMs_;
+  std::vector<double> workMs_, intervalMs_, sceneScales_;
 };

@@ -14,7 +14,10 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/core/Settings.h"
 #include "engine/render/FramePacer.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SceneScale.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 #include "game/content/scenes/SceneRefs.h"
@@ -57,14 +60,25 @@ void CloseGameWindow(std::unique_ptr<engine::Window>& window) {
   window.reset();
 }
 
+void DefineWindowSettings() {
+  engine::Settings::defineFloat("sceneScale", 0, 0, 1,
+                                "share of the screen's resolution the 3D scene is drawn at, 0.5 to 1; 0 follows the "
+                                "frame rate, down to 0.6 while frames come late");
+}
+
 int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* report, FrameTrace* trace) {
   using Clock = std::chrono::steady_clock;
   engine::FramePacer pacer;
+  // A fixed share, or one that follows the frames shown.
+  const float fixedScale = engine::Settings::getFloat("sceneScale");
+  engine::SceneScale followed;
+  window.backend().setSceneScale(fixedScale > 0 ? fixedScale : followed.scale());
   const auto begin = Clock::now();
   const auto end = options.seconds >= 0 ? begin + std::chrono::duration_cast<Clock::duration>(
                                                       std::chrono::duration<double>(options.seconds))
                                         : Clock::time_point::max();
-  auto last = begin;
+  auto last = begin, lastShown = begin;
+  bool following = false;
   while (!window.closeRequested() && !engine::Application::quitRequested() && !engine::Input::quitRequested()) {
     const auto frameBegin = Clock::now();
     if (frameBegin >= end) break;
@@ -76,7 +90,17 @@ int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* re
     engine::Loop::runFrame(dt);
     if (trace) trace->UpdateDone();
     window.present();
-    if (report) report->Frame(frameBegin, Clock::now(), menuShown());
+    const auto shown = Clock::now();
+    if (report) {
+      report->Frame(frameBegin, shown, menuShown());
+      report->SceneScale(fixedScale > 0 ? std::max(0.5f, fixedScale) : followed.scale());
+    }
+    // Loading has long frames of its own; the scale follows the game from the menu on.
+    following = following || menuShown();
+    if (fixedScale <= 0 && following)
+      window.backend().setSceneScale(followed.frame(std::chrono::duration<double, std::milli>(shown - lastShown).count(),
+                                                    engine::Application::targetFrameRate()));
+    lastShown = shown;
     if (trace) trace->Shown(engine::Loop::stepsLastFrame(), Modules::statusGame == StatusGame::play);
     pacer.setTargetFps(engine::Application::targetFrameRate());
     pacer.wait();
@@ -86,6 +110,8 @@ int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* re
 
 int RunScreenshot(engine::Window& window, const AppOptions& o) {
   int frames = o.frames > 0 ? o.frames : 30;
+  // A still follows no frame rate: only a fixed share applies.
+  if (const float scale = engine::Settings::getFloat("sceneScale"); scale > 0) window.backend().setSceneScale(scale);
   ScriptedInput script;
   if (const std::string bad = script.Parse(o.input); !o.input.empty() && !bad.empty()) {
     std::fprintf(stderr, "tramble: --input: %s\n", bad.c_str());

@@ -13,6 +13,8 @@ class Window;
 // once. `forScreenshot` opens it hidden, through SDL's offscreen driver when
 // there is no display. Null (with a log line) when there is no window.
 std::unique_ptr<engine::Window> OpenGameWindow(bool forScreenshot);
+// The window's own settings (the scene's resolution share).
+void DefineWindowSettings();
 // Plays in the window until it is closed, or for --seconds when given.
 // `report`, when given, takes each frame's times; `trace` their parts.
 int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* report, FrameTrace* trace = nullptr);

@@ -60,6 +60,7 @@ void defineAllSettings() {
   defineSaveSettings();
   DefineGameSettings();
   HostPreview::Define();
+  DefineWindowSettings();
 }
 
 std::vector<std::string> environment() {

@@ -20,6 +20,7 @@ class GlBackend : public RenderBackend {
   void drawOverlay(const OverlayBatch& overlay) override;
   void endFrame() override;
   glm::ivec2 screenSize() const override;
+  void setSceneScale(float scale) override;
   Picture readScreen() override;
   Picture readTarget(const RenderTarget& target) override;
 

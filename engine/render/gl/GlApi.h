@@ -16,6 +16,7 @@ namespace engine::gl {
   X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                                \
   X(PFNGLBINDTEXTUREPROC, BindTexture)                                                          \
   X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                                  \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                                                  \
   X(PFNGLBLENDFUNCPROC, BlendFunc)                                                              \
   X(PFNGLBUFFERDATAPROC, BufferData)                                                            \
   X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                                                      \

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -104,6 +105,31 @@ TEST_F(GlScreenshotTest, LitBoxesFillTheFrameWithShadedFacesSkyAndOverlay) {
   const Brightness quad = at(frame, 60, 35);
   EXPECT_EQ(quad.g, 255);
   EXPECT_LT(quad.r + quad.b, 10);
+}
+
+// A weak machine draws the scene at a lower resolution and stretches it over
+// the screen; the overlay is drawn over it at full size, edges sharp.
+TEST_F(GlScreenshotTest, ASceneDrawnAtLowerResolutionStillFillsTheScreenUnderASharpOverlay) {
+  const Picture full = drawScene({}, true);
+  window_->backend().setSceneScale(0.5f);
+  const Picture half = drawScene({}, true);
+  window_->backend().setSceneScale(1.f);
+  ASSERT_EQ(half.width(), full.width());
+  ASSERT_EQ(half.height(), full.height());
+  // The same picture, only softer: stretched to the corners, not left in one.
+  long difference = 0, samples = 0;
+  for (int y = 0; y < full.height(); y += 5)
+    for (int x = 0; x < full.width(); x += 5, ++samples) {
+      const Brightness a = at(full, x, y), b = at(half, x, y);
+      difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+  EXPECT_LT(difference / samples, 30) << "the stretched scene does not line up with the full one";
+  const Brightness corner = at(half, half.width() - 3, half.height() - 3);
+  EXPECT_GT(corner.b, corner.r) << "the sky reaches the far corner";
+  // The overlay quad ends at x = 110 on every row, as at full size.
+  EXPECT_EQ(at(half, 108, 35).g, 255);
+  EXPECT_LT(at(half, 112, 35).g, 250);
+  EXPECT_EQ(at(half, 108, 35).g, at(full, 108, 35).g);
 }
 
 TEST_F(GlScreenshotTest, BendMovesTheFarSceneButNotTheNear) {
