@@ -61,7 +61,7 @@ void CloseGameWindow(std::unique_ptr<engine::Window>& window) {
 }
 
 void DefineWindowSettings() {
-  engine::Settings::defineFloat("sceneScale", 0, 0, 1,
+  engine::Settings::defineFloat("sceneScale", 1, 0, 1,
                                 "share of the screen's resolution the 3D scene is drawn at, 0.5 to 1; 0 follows the "
                                 "frame rate, down to 0.6 while frames come late");
 }
