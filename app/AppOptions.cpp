@@ -78,18 +78,28 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--autoplay") o.autoplay = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--list-settings") o.listSettings = true;
-    else if (a == "--quiet") o.quiet = true;
-    else if (a == "--frame-report") o.frameReport = true;
-    else if (a == "--verbose") o.verbose = true;
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--autoplay")
+      o.autoplay = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--list-settings")
+      o.listSettings = true;
+    else if (a == "--quiet")
+      o.quiet = true;
+    else if (a == "--frame-report")
+      o.frameReport = true;
+    else if (a == "--verbose")
+      o.verbose = true;
     else if (a == "--seconds" || a == "--frames" || a == "--seed") {
       if (!value(v)) break;
-      if (a == "--seconds") o.error = seconds(v, o.seconds);
-      else if (a == "--frames") o.error = frames(v, o.frames);
-      else o.error = seed(v, o.seed);
+      if (a == "--seconds")
+        o.error = seconds(v, o.seconds);
+      else if (a == "--frames")
+        o.error = frames(v, o.frames);
+      else
+        o.error = seed(v, o.seed);
       if (!o.error.empty()) break;
       o.seedGiven = o.seedGiven || a == "--seed";
     } else if (a == "--screenshot") {

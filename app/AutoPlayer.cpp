@@ -7,13 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/ButtonItemBuy.h"
 #include "game/content/track/TrackReading.h"
+#include "game/flow/ButtonItemBuy.h"
 #include "game/hero/HeroController.h"
+#include "game/state/Modules.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
 #include "game/track/TerrainInformation.h"
-#include "game/state/Modules.h"
 
 namespace {
 constexpr glm::vec2 kPressAt{240, 400};

@@ -14,8 +14,10 @@ constexpr int kLast = 1000000;
 }  // namespace
 
 void FrameTrace::Install() {
-  engine::Loop::addSystem(engine::Stage::Render, kBeginKey, [this] { renderBegin_ = Clock::now(); }, kFirst);
-  engine::Loop::addSystem(engine::Stage::Render, kEndKey, [this] { renderEnd_ = Clock::now(); }, kLast);
+  engine::Loop::addSystem(
+      engine::Stage::Render, kBeginKey, [this] { renderBegin_ = Clock::now(); }, kFirst);
+  engine::Loop::addSystem(
+      engine::Stage::Render, kEndKey, [this] { renderEnd_ = Clock::now(); }, kLast);
 }
 
 void FrameTrace::Uninstall() {
@@ -43,11 +45,13 @@ void FrameTrace::Shown(int physicsSteps, bool running) {
 bool FrameTrace::Write(const std::string& path) const {
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) return false;
-  std::fprintf(file, "frame\tat_s\tevents_ms\tlogic_ms\trender_ms\tafter_ms\tpresent_ms\tinterval_ms\tsteps\trunning\tdraw_calls\tinstances\n");
+  std::fprintf(file,
+               "frame\tat_s\tevents_ms\tlogic_ms\trender_ms\tafter_ms\tpresent_ms\tinterval_ms\tsteps\trunning\tdraw_"
+               "calls\tinstances\n");
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const Row& r = rows_[i];
-    std::fprintf(file, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%zu\t%zu\n", i, r.at / 1000.0,
-                 r.events, r.logic, r.render, r.after, r.present, r.interval, r.steps, r.running ? 1 : 0, r.drawCalls,
+    std::fprintf(file, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%zu\t%zu\n", i, r.at / 1000.0, r.events,
+                 r.logic, r.render, r.after, r.present, r.interval, r.steps, r.running ? 1 : 0, r.drawCalls,
                  r.instances);
   }
   return std::fclose(file) == 0;

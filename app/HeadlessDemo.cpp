@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "game/content/scenes/SceneRefs.h"
 #include "game/flow/PageHighScore.h"
 #include "game/progression/PageOpenMysteryBox.h"
-#include "game/content/scenes/SceneRefs.h"
 #include "game/state/Modules.h"
 
 HeadlessDemo* HeadlessDemo::Install() {

@@ -48,8 +48,7 @@ HeadlessReport RunHeadless(int frames, std::chrono::steady_clock::time_point pro
   auto end = std::chrono::steady_clock::now();
   r.gameSeconds = engine::Time::timeDouble();
   r.steps = engine::Time::stepCount();
-  if (r.frames > 0)
-    r.wallMillisPerFrame = std::chrono::duration<double, std::milli>(end - begin).count() / r.frames;
+  if (r.frames > 0) r.wallMillisPerFrame = std::chrono::duration<double, std::milli>(end - begin).count() / r.frames;
   return r;
 }
 
@@ -60,7 +59,8 @@ std::string HeadlessReport::text() const {
   o << "Tramble headless run\n"
     << "  frames:        " << frames << " (" << gameSeconds << " s of game time, " << steps << " physics steps)\n"
     << "  scene:         " << engine::SceneManager::activeScene() << "\n"
-    << "  game state:    " << statusName(Modules::statusGame) << "\n"
+    << "  game state:    " << statusName(Modules::statusGame)
+    << "\n"
     // Whole numbers, rounded as the game shows them.
     << "  score:         " << std::llrint(double(Modules::scorePlayer)) << "  (best "
     << std::llrint(double(Modules::totalScore)) << ")\n"

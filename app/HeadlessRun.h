@@ -17,5 +17,5 @@ struct HeadlessReport {
 
 // `realTime` holds the frames to the clock (a race against another process
 // runs in real time); otherwise they run as fast as they can.
-HeadlessReport RunHeadless(int frames, std::chrono::steady_clock::time_point processStart,
-                           float frameTime = 1.f / 60.f, bool realTime = false);
+HeadlessReport RunHeadless(int frames, std::chrono::steady_clock::time_point processStart, float frameTime = 1.f / 60.f,
+                           bool realTime = false);

@@ -11,7 +11,9 @@
 #include "game/content/scenes/SceneRefs.h"
 
 namespace {
-std::string asked() { return engine::Settings::isDefined("hostPreview") ? engine::Settings::getString("hostPreview") : ""; }
+std::string asked() {
+  return engine::Settings::isDefined("hostPreview") ? engine::Settings::getString("hostPreview") : "";
+}
 }  // namespace
 
 void HostPreview::Define() {

@@ -15,9 +15,9 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 bool keyOf(const std::string& name, engine::Key& key) {
   using engine::Key;
-  static const std::pair<const char*, Key> keys[] = {{"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space},
-                                                     {"Left", Key::Left},     {"Right", Key::Right}, {"Up", Key::Up},
-                                                     {"Down", Key::Down}};
+  static const std::pair<const char*, Key> keys[] = {
+      {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space}, {"Left", Key::Left},
+      {"Right", Key::Right},   {"Up", Key::Up},       {"Down", Key::Down}};
   for (const auto& [n, k] : keys)
     if (name == n) return key = k, true;
   return false;

@@ -6,19 +6,19 @@
 #include <cstdlib>
 
 #include "app/AppOptions.h"
-#include "app/ScriptedInput.h"
 #include "app/FrameReport.h"
 #include "app/FrameTrace.h"
+#include "app/ScriptedInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/SceneScale.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SceneScale.h"
 #include "engine/render/Window.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/state/Modules.h"
@@ -74,9 +74,10 @@ int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* re
   engine::SceneScale followed;
   window.backend().setSceneScale(fixedScale > 0 ? fixedScale : followed.scale());
   const auto begin = Clock::now();
-  const auto end = options.seconds >= 0 ? begin + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(options.seconds))
-                                        : Clock::time_point::max();
+  const auto end =
+      options.seconds >= 0
+          ? begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds))
+          : Clock::time_point::max();
   auto last = begin, lastShown = begin;
   bool following = false;
   while (!window.closeRequested() && !engine::Application::quitRequested() && !engine::Input::quitRequested()) {
@@ -98,8 +99,9 @@ int RunWindow(engine::Window& window, const AppOptions& options, FrameReport* re
     // Loading has long frames of its own; the scale follows the game from the menu on.
     following = following || menuShown();
     if (fixedScale <= 0 && following)
-      window.backend().setSceneScale(followed.frame(std::chrono::duration<double, std::milli>(shown - lastShown).count(),
-                                                    engine::Application::targetFrameRate()));
+      window.backend().setSceneScale(
+          followed.frame(std::chrono::duration<double, std::milli>(shown - lastShown).count(),
+                         engine::Application::targetFrameRate()));
     lastShown = shown;
     if (trace) trace->Shown(engine::Loop::stepsLastFrame(), Modules::statusGame == StatusGame::play);
     pacer.setTargetFps(engine::Application::targetFrameRate());

@@ -30,18 +30,18 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
-#include "game/bridge/AdAndroidMessage.h"
-#include "game/bridge/DesktopAdScreens.h"
-#include "game/hero/PowerUpTally.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
-#include "game/progression/SaveSettings.h"
+#include "game/bridge/AdAndroidMessage.h"
+#include "game/bridge/DesktopAdScreens.h"
 #include "game/content/GameSettings.h"
-#include "game/localisation/AllLanguages.h"
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameScenes.h"
 #include "game/content/scenes/SceneRefs.h"
+#include "game/hero/PowerUpTally.h"
+#include "game/localisation/AllLanguages.h"
+#include "game/progression/SaveSettings.h"
 
 extern char** environ;
 
@@ -192,8 +192,7 @@ int main(int argc, char** argv) {
   } else if (window) {
     FrameTrace trace;
     if (!opt.frameTrace.empty()) trace.Install();
-    code = RunWindow(*window, opt, opt.frameReport ? &frameReport : nullptr,
-                     opt.frameTrace.empty() ? nullptr : &trace);
+    code = RunWindow(*window, opt, opt.frameReport ? &frameReport : nullptr, opt.frameTrace.empty() ? nullptr : &trace);
     if (!opt.frameTrace.empty()) {
       trace.Uninstall();
       if (!trace.Write(opt.frameTrace)) engine::log("could not write the frame trace to " + opt.frameTrace);
@@ -204,8 +203,9 @@ int main(int argc, char** argv) {
     const float seconds = opt.seconds >= 0 ? opt.seconds : race ? 600.f : 30.f;
     int frames = opt.frames >= 0 ? opt.frames : static_cast<int>(seconds * 60.f + 0.5f);
     HeadlessReport report = RunHeadless(frames, processStart, 1.f / 60.f, race != nullptr);
-    if (bot) report.extra = "  demo player:   " + std::to_string(bot->swipesMade) + " swipes, " +
-                            std::to_string(bot->crashes) + " crashes\n";
+    if (bot)
+      report.extra = "  demo player:   " + std::to_string(bot->swipesMade) + " swipes, " +
+                     std::to_string(bot->crashes) + " crashes\n";
     report.extra += "  took effect:   " + PowerUpTally::Summary() + "\n";
     if (race) report.extra += race->Report();
     std::printf("%s", report.text().c_str());

@@ -18,10 +18,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
-#include "engine/render/Window.h"
-#include "engine/ui/Button.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Button.h"
 #include "game/content/GameSettings.h"
 #include "game/content/scenes/GameScenes.h"
 #include "game/content/scenes/SceneRefs.h"
@@ -70,7 +70,8 @@ void step() {
   if (page == "box" || page == "boxopen") {
     Modules::totalMysteryBox = 2;
     open(Modules::containOpenBox);
-    if (page == "boxopen") Modules::GetChildGameObject(Modules::containOpenBox.get(), "MainCamera")->sendMessage("TapScene");
+    if (page == "boxopen")
+      Modules::GetChildGameObject(Modules::containOpenBox.get(), "MainCamera")->sendMessage("TapScene");
   }
   if (page == "highscore") open(Modules::containHighScore);
   if (page == "stella") {  // the menu after choosing Stella and board "005"
@@ -89,7 +90,8 @@ void step() {
   if (page == "heroes") open(Modules::containHeroConstruct);
   if (page == "runubis") {  // a locked hero on display
     open(Modules::containHeroConstruct);
-    Modules::GetChildGameObject(Modules::containHeroConstruct.get(), "MainCamera")->sendMessage("ButtonHeroClick", "005");
+    Modules::GetChildGameObject(Modules::containHeroConstruct.get(), "MainCamera")
+        ->sendMessage("ButtonHeroClick", "005");
   }
   if (page == "boards") {
     open(Modules::containHeroConstruct);
@@ -106,13 +108,15 @@ int main(int argc, char** argv) {
   page = argv[1];
   AppOptions opt = ParseAppOptions(std::vector<std::string>(argv + 2, argv + argc));
   if (!opt.error.empty() || opt.screenshot.empty()) {
-    std::fprintf(stderr, "tramble_pageshot: %s\n", opt.error.empty() ? "--screenshot FILE is needed" : opt.error.c_str());
+    std::fprintf(stderr, "tramble_pageshot: %s\n",
+                 opt.error.empty() ? "--screenshot FILE is needed" : opt.error.c_str());
     return 2;
   }
   engine::platform::defineSettings();
   defineSaveSettings();
   DefineGameSettings();
-  if (std::string err = engine::Settings::load({engine::Settings::defaultFilePath(), {}, opt.sets}, nullptr); !err.empty()) {
+  if (std::string err = engine::Settings::load({engine::Settings::defaultFilePath(), {}, opt.sets}, nullptr);
+      !err.empty()) {
     std::fprintf(stderr, "tramble_pageshot: %s\n", err.c_str());
     return 2;
   }

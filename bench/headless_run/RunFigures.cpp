@@ -1,8 +1,8 @@
 #include "RunFigures.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <fstream>
-#include <malloc.h>
 #include <numeric>
 #include <sstream>
 
@@ -45,7 +45,8 @@ std::string RunFigures::Lines(double lateFrom) const {
   std::ostringstream o;
   o.setf(std::ios::fixed);
   o.precision(1);
-  const std::vector<double> late(frames_.begin() + static_cast<std::ptrdiff_t>(lateFrom * frames_.size()), frames_.end());
+  const std::vector<double> late(frames_.begin() + static_cast<std::ptrdiff_t>(lateFrom * frames_.size()),
+                                 frames_.end());
   o << "frame_cost_frames: " << frames_.size() << " frames\n"
     << "frame_cost_median: " << Quantile(0.5) << " us\n"
     << "frame_cost_p99: " << Quantile(0.99) << " us\n"
@@ -66,8 +67,8 @@ std::string RunFigures::Report() const {
   o.precision(1);
   const double mean = frames_.empty() ? 0 : std::accumulate(frames_.begin(), frames_.end(), 0.0) / frames_.size();
   o << "  frames:        " << frames_.size() << "\n"
-    << "  per frame:     median " << Quantile(0.5) << " us, p99 " << Quantile(0.99) << " us, max "
-    << Quantile(1.0) << " us, mean " << mean << " us\n";
+    << "  per frame:     median " << Quantile(0.5) << " us, p99 " << Quantile(0.99) << " us, max " << Quantile(1.0)
+    << " us, mean " << mean << " us\n";
   for (const Mark& m : memory_)
     o << "  memory " << m.when << ": " << m.residentKb / 1024.0 << " MiB resident, " << m.heapBytes / 1048576.0
       << " MiB heap, " << m.objects << " objects\n";

@@ -30,10 +30,14 @@ int main(int argc, char** argv) {
   bool lines = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--seconds" && i + 1 < argc) seconds = std::strtof(argv[++i], nullptr);
-    else if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--render") render = true;
-    else if (a == "--figures") lines = true;
+    if (a == "--seconds" && i + 1 < argc)
+      seconds = std::strtof(argv[++i], nullptr);
+    else if (a == "--seed" && i + 1 < argc)
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--render")
+      render = true;
+    else if (a == "--figures")
+      lines = true;
     else {
       std::fprintf(stderr, "usage: headless_run [--seconds N] [--seed S] [--render] [--figures]\n");
       return 2;
@@ -73,7 +77,8 @@ int main(int argc, char** argv) {
     if (render) engine::SceneRenderer::uninstall();
     return 0;
   }
-  std::printf("Tramble headless run on the streamed track (%s)\n", render ? "simulation and null render" : "simulation");
+  std::printf("Tramble headless run on the streamed track (%s)\n",
+              render ? "simulation and null render" : "simulation");
   std::printf("%s", figures.Report().c_str());
   std::printf("  run:           score %.0f, speed %.3f, crashes %d, lane changes %d, jumps %d, rolls %d\n",
               Modules::scorePlayer, Modules::speedGame, bot->crashes, bot->laneChanges, bot->jumps, bot->rolls);

@@ -47,8 +47,10 @@ int main(int argc, char** argv) {
   float seconds = 4;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) out = argv[++i];
-    else if (a == "--seconds" && i + 1 < argc) seconds = std::strtof(argv[++i], nullptr);
+    if (a == "--out" && i + 1 < argc)
+      out = argv[++i];
+    else if (a == "--seconds" && i + 1 < argc)
+      seconds = std::strtof(argv[++i], nullptr);
     else {
       std::fprintf(stderr, "usage: track_shots [--out DIR] [--seconds N]\n");
       return 2;
@@ -56,7 +58,8 @@ int main(int argc, char** argv) {
   }
   const char* display = std::getenv("DISPLAY");
   if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (const char* d = std::getenv("SDL_VIDEODRIVER"); d && std::string(d) == "dummy") setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (const char* d = std::getenv("SDL_VIDEODRIVER"); d && std::string(d) == "dummy")
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::setLogQuiet(true);
   engine::WindowOptions options;
   options.hidden = true;

@@ -25,7 +25,10 @@ void PhysicsStep(benchmark::State& state) {
   World::reset();
 }
 
-BENCHMARK(PhysicsStep)->ArgsProduct({{100, 300, 1000}, {0, 1}})->ArgNames({"boxes", "scrolling"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStep)
+    ->ArgsProduct({{100, 300, 1000}, {0, 1}})
+    ->ArgNames({"boxes", "scrolling"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine::bench

@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
   int boxes = 300, rounds = 30;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--boxes" && i + 1 < argc) boxes = std::atoi(argv[++i]);
-    else if (a == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
+    if (a == "--boxes" && i + 1 < argc)
+      boxes = std::atoi(argv[++i]);
+    else if (a == "--rounds" && i + 1 < argc)
+      rounds = std::atoi(argv[++i]);
     else {
       std::fprintf(stderr, "usage: physics_vs_reference [--boxes N] [--rounds R]\n");
       return 2;

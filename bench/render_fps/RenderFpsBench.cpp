@@ -39,7 +39,7 @@ void buildScene() {
   Camera* camera = cam->addComponent<Camera>();
   camera->farClipPlane = 200.f;
 
-  const Color colours[] = {Color::rgb255(220, 70, 55), Color::rgb255(245, 190, 60), Color::rgb255(70, 150, 220),
+  const Color colours[] = {Color::rgb255(220, 70, 55),  Color::rgb255(245, 190, 60),  Color::rgb255(70, 150, 220),
                            Color::rgb255(120, 190, 90), Color::rgb255(200, 200, 205), Color::rgb255(160, 90, 200)};
   std::vector<std::shared_ptr<Material>> materials;
   for (Color c : colours) materials.push_back(Material::lit(c));
@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
     last = now;
   }
   const double median = percentile(ms, 0.5), p99 = percentile(ms, 0.99);
-  std::printf("frames: %d, draw calls per frame: %zu, meshes per frame: %zu\n", frames,
-              SceneRenderer::lastDrawCalls(), SceneRenderer::lastInstances());
+  std::printf("frames: %d, draw calls per frame: %zu, meshes per frame: %zu\n", frames, SceneRenderer::lastDrawCalls(),
+              SceneRenderer::lastInstances());
   std::printf("median frame: %.2f ms (%.0f fps), p99 frame: %.2f ms (%.0f fps)\n", median, 1000.0 / median, p99,
               1000.0 / p99);
   SceneRenderer::uninstall();

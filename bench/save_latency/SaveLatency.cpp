@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
   std::filesystem::path folder = std::filesystem::current_path() / "save-latency-store";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--writes" && i + 1 < argc) writes = std::atoi(argv[++i]);
-    else if (a == "--folder" && i + 1 < argc) folder = argv[++i];
+    if (a == "--writes" && i + 1 < argc)
+      writes = std::atoi(argv[++i]);
+    else if (a == "--folder" && i + 1 < argc)
+      folder = argv[++i];
     else {
       std::fprintf(stderr, "usage: save_latency [--writes N] [--folder DIR]\n");
       return 2;

@@ -10,8 +10,8 @@ namespace engine {
 
 AnimationClip::AnimationClip(std::string name) : name_(std::move(name)) {}
 
-AnimationTrack& AnimationClip::addTrack(std::string path, AnimatedProperty property,
-                                        std::string channel, KeyInterpolation mode) {
+AnimationTrack& AnimationClip::addTrack(std::string path, AnimatedProperty property, std::string channel,
+                                        KeyInterpolation mode) {
   tracks_.emplace_back(std::move(path), property, std::move(channel));
   tracks_.back().setInterpolation(mode);
   return tracks_.back();
@@ -37,8 +37,7 @@ AnimationClip& AnimationClip::rotation(std::string path, std::vector<AnimationKe
   return *this;
 }
 
-AnimationClip& AnimationClip::rotationEuler(std::string path,
-                                            std::vector<AnimationKey<glm::vec3>> keys,
+AnimationClip& AnimationClip::rotationEuler(std::string path, std::vector<AnimationKey<glm::vec3>> keys,
                                             KeyInterpolation mode) {
   std::vector<AnimationKey<glm::quat>> quats;
   quats.reserve(keys.size());
@@ -54,8 +53,8 @@ AnimationClip& AnimationClip::scale(std::string path, std::vector<AnimationKey<g
   return *this;
 }
 
-AnimationClip& AnimationClip::value(std::string path, std::string channel,
-                                    std::vector<AnimationKey<float>> keys, KeyInterpolation mode) {
+AnimationClip& AnimationClip::value(std::string path, std::string channel, std::vector<AnimationKey<float>> keys,
+                                    KeyInterpolation mode) {
   auto& track = addTrack(std::move(path), AnimatedProperty::Value, std::move(channel), mode);
   track.setValueKeys(std::move(keys));
   grow(track.lastKeyTime());

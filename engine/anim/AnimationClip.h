@@ -57,12 +57,10 @@ class AnimationClip {
   // Calls fn for every event with from < time <= to (from <= time when
   // includeFrom), in time order, until fn returns false; returns whether
   // every call returned true.
-  bool forEachEvent(float from, float to, bool includeFrom,
-                    const std::function<bool(const AnimationEvent&)>& fn) const;
+  bool forEachEvent(float from, float to, bool includeFrom, const std::function<bool(const AnimationEvent&)>& fn) const;
 
  private:
-  AnimationTrack& addTrack(std::string path, AnimatedProperty property, std::string channel,
-                           KeyInterpolation mode);
+  AnimationTrack& addTrack(std::string path, AnimatedProperty property, std::string channel, KeyInterpolation mode);
   void grow(float time);
 
   std::string name_;

@@ -43,12 +43,11 @@ void AnimationTrack::setValueKeys(std::vector<AnimationKey<float>> keys) {
 }
 
 template <class T>
-AnimationTrack::Segment<T> AnimationTrack::segment(const std::vector<AnimationKey<T>>& keys,
-                                                   float time) const {
+AnimationTrack::Segment<T> AnimationTrack::segment(const std::vector<AnimationKey<T>>& keys, float time) const {
   if (time <= keys.front().time) return {&keys.front(), &keys.front(), 0.0f};
   if (time >= keys.back().time) return {&keys.back(), &keys.back(), 0.0f};
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const AnimationKey<T>& k) { return t < k.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimationKey<T>& k) { return t < k.time; });
   const auto& b = *next;
   const auto& a = *(next - 1);
   const float span = b.time - a.time;

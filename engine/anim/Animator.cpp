@@ -41,8 +41,8 @@ Animator& Animator::addTransition(std::string_view from, std::string_view to, st
   const int source = from == kAnyState ? -1 : stateIndex(from);
   const int target = stateIndex(to);
   if ((source < 0 && from != kAnyState) || target < 0 || trigger.empty()) {
-    log("Animator on \"", gameObject().name(), "\": transition \"", from, "\" -> \"", to, "\" on \"",
-        trigger, "\" names a missing state or no trigger; ignored");
+    log("Animator on \"", gameObject().name(), "\": transition \"", from, "\" -> \"", to, "\" on \"", trigger,
+        "\" names a missing state or no trigger; ignored");
     return *this;
   }
   transitions_.push_back({source, target, std::move(trigger)});
@@ -171,8 +171,8 @@ void Animator::animate(float dt) {
     return;
   }
   const bool wrapped = playback_.lapsLastAdvance() > 0;
-  const bool ended = playback_.ended() ||
-                     (playback_.wrap() == WrapMode::ClampForever && playback_.normalizedTime() >= 1.0f);
+  const bool ended =
+      playback_.ended() || (playback_.wrap() == WrapMode::ClampForever && playback_.normalizedTime() >= 1.0f);
   takeExitTransition(wrapped || ended);
   samplePose();
 }

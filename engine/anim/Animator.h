@@ -27,8 +27,7 @@ class Animator : public AnimationComponent {
   Animator() = default;
   Animator(const Animator& other);
 
-  Animator& addState(std::string name, AnimationClipPtr clip, WrapMode wrap = WrapMode::Once,
-                     float speed = 1.0f);
+  Animator& addState(std::string name, AnimationClipPtr clip, WrapMode wrap = WrapMode::Once, float speed = 1.0f);
   // from may be kAnyState; a trigger transition consumes its trigger.
   Animator& addTransition(std::string_view from, std::string_view to, std::string trigger);
   // Taken when the from state's clip reaches its end (each lap for a loop).

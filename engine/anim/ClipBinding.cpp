@@ -36,8 +36,8 @@ ClipBinding::ClipBinding(const AnimationClipPtr& clip, Transform& root, std::vec
         if (dynamic_cast<AnimatedValueTarget*>(c)) bound.receivers.emplace_back(c);
       if (bound.receivers.empty())
         warnOnce(warned, clip_->name() + "|" + track.path() + "|" + track.channel(),
-                 "Animation \"" + clip_->name() + "\" on \"" + owner + "\": nothing on \"" +
-                     track.path() + "\" takes the value \"" + track.channel() + "\"");
+                 "Animation \"" + clip_->name() + "\" on \"" + owner + "\": nothing on \"" + track.path() +
+                     "\" takes the value \"" + track.channel() + "\"");
     }
     targets_.push_back(std::move(bound));
   }

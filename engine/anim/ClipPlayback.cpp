@@ -14,8 +14,7 @@ constexpr int kMaxWrapsPerAdvance = 4;
 
 }  // namespace
 
-ClipPlayback::ClipPlayback(AnimationClipPtr clip, WrapMode wrap, float speed)
-    : clip_(std::move(clip)), wrap_(wrap) {
+ClipPlayback::ClipPlayback(AnimationClipPtr clip, WrapMode wrap, float speed) : clip_(std::move(clip)), wrap_(wrap) {
   setSpeed(speed);
 }
 
@@ -38,8 +37,8 @@ float ClipPlayback::normalizedTime() const {
 
 void ClipPlayback::setSpeed(float speed) {
   if (!std::isfinite(speed) || speed < 0.0f) {
-    log("Animation \"", clip_ ? clip_->name() : std::string(), "\": speed ", speed,
-        " is not valid; using ", (std::isfinite(speed) ? 0.0f : 1.0f));
+    log("Animation \"", clip_ ? clip_->name() : std::string(), "\": speed ", speed, " is not valid; using ",
+        (std::isfinite(speed) ? 0.0f : 1.0f));
     speed = std::isfinite(speed) ? 0.0f : 1.0f;
   }
   speed_ = speed;

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-ClipPlayer::ClipPlayer(const ClipPlayer& other)
-    : AnimationComponent(other), defaultClip_(other.defaultClip_) {
+ClipPlayer::ClipPlayer(const ClipPlayer& other) : AnimationComponent(other), defaultClip_(other.defaultClip_) {
   // A copy has the same clips but nothing playing yet, and binds its own bones.
   for (const ClipState& s : other.clips_)
     clips_.emplace_back(s.name, ClipPlayback(s.playback.clip(), s.playback.wrap(), s.playback.speed()), s.layer);
@@ -196,8 +195,8 @@ bool ClipPlayer::advance(std::size_t index, float dt) {
 void ClipPlayer::fade(ClipState& s, float dt) {
   if (s.fadeRate <= 0.0f) return;
   const float step = s.fadeRate * dt;
-  s.weight = s.weight < s.fadeTarget ? std::min(s.weight + step, s.fadeTarget)
-                                     : std::max(s.weight - step, s.fadeTarget);
+  s.weight =
+      s.weight < s.fadeTarget ? std::min(s.weight + step, s.fadeTarget) : std::max(s.weight - step, s.fadeTarget);
   if (s.weight == s.fadeTarget) s.fadeRate = 0.0f;
   if (s.weight <= 0.0f && s.fadeTarget <= 0.0f) halt(s);
 }

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-PoseMixer::Entry& PoseMixer::entry(Transform* transform, AnimatedProperty property,
-                                   const std::string& channel,
+PoseMixer::Entry& PoseMixer::entry(Transform* transform, AnimatedProperty property, const std::string& channel,
                                    const std::vector<Ref<Component>>* receivers) {
   for (Entry& e : entries_)
     if (e.transform == transform && e.property == property && *e.channel == channel) return e;
@@ -26,9 +25,7 @@ void PoseMixer::add(const ClipBinding& binding, float time, float weight) {
     Entry& e = entry(transform, track.property(), track.channel(), &target.receivers);
     switch (track.property()) {
       case AnimatedProperty::LocalPosition:
-      case AnimatedProperty::LocalScale:
-        e.vector += track.sampleVector(time) * weight;
-        break;
+      case AnimatedProperty::LocalScale: e.vector += track.sampleVector(time) * weight; break;
       case AnimatedProperty::LocalRotation: {
         glm::quat q = track.sampleRotation(time);
         // Keep every sample on the same side as the first one, or the
@@ -37,9 +34,7 @@ void PoseMixer::add(const ClipBinding& binding, float time, float weight) {
         e.rotation += q * weight;
         break;
       }
-      case AnimatedProperty::Value:
-        e.value += track.sampleValue(time) * weight;
-        break;
+      case AnimatedProperty::Value: e.value += track.sampleValue(time) * weight; break;
     }
     e.weight += weight;
   }

@@ -45,12 +45,11 @@ void Audio::open(AudioBackend backend) {
     std::string whyNot;
     audio.output = SdlAudioOutput::open(*audio.mixer, whyNot);
     if (audio.output) return;
-    if (!audio.warnedNoDevice)
-      log("Audio: no sound device (", whyNot, "); playing through the null output");
+    if (!audio.warnedNoDevice) log("Audio: no sound device (", whyNot, "); playing through the null output");
     audio.warnedNoDevice = true;
   }
-  const auto mode = backend == AudioBackend::Pulled ? NullAudioOutput::Mode::Pulled
-                                                    : NullAudioOutput::Mode::FollowClock;
+  const auto mode =
+      backend == AudioBackend::Pulled ? NullAudioOutput::Mode::Pulled : NullAudioOutput::Mode::FollowClock;
   audio.output = makeNull(*audio.mixer, mode);
 }
 

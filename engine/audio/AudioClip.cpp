@@ -12,8 +12,7 @@ constexpr int kMaxSampleRate = 192000;
 
 int checkedRate(const std::string& name, int sampleRate) {
   if (sampleRate > 0 && sampleRate <= kMaxSampleRate) return sampleRate;
-  log("AudioClip \"", name, "\": sample rate ", sampleRate, " is out of range; using ",
-      AudioClip::kSampleRate);
+  log("AudioClip \"", name, "\": sample rate ", sampleRate, " is out of range; using ", AudioClip::kSampleRate);
   return AudioClip::kSampleRate;
 }
 
@@ -30,8 +29,7 @@ void repair(const std::string& name, std::vector<float>& samples) {
       ++broken;
     }
   }
-  if (broken > 0)
-    log("AudioClip \"", name, "\": ", broken, " samples were not finite or outside -1..1; repaired");
+  if (broken > 0) log("AudioClip \"", name, "\": ", broken, " samples were not finite or outside -1..1; repaired");
 }
 
 }  // namespace
@@ -46,16 +44,13 @@ AudioClipPtr AudioClip::fromFloat(std::string name, std::vector<float> samples, 
   return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), rate));
 }
 
-AudioClipPtr AudioClip::fromInt16(std::string name, std::span<const std::int16_t> samples,
-                                  int sampleRate) {
+AudioClipPtr AudioClip::fromInt16(std::string name, std::span<const std::int16_t> samples, int sampleRate) {
   std::vector<float> converted(samples.size());
   std::transform(samples.begin(), samples.end(), converted.begin(),
                  [](std::int16_t s) { return static_cast<float>(s) / 32768.0f; });
   return fromFloat(std::move(name), std::move(converted), sampleRate);
 }
 
-float AudioClip::length() const {
-  return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_);
-}
+float AudioClip::length() const { return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_); }
 
 }  // namespace engine

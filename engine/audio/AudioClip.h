@@ -19,10 +19,8 @@ class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
 
-  static AudioClipPtr fromFloat(std::string name, std::vector<float> samples,
-                                int sampleRate = kSampleRate);
-  static AudioClipPtr fromInt16(std::string name, std::span<const std::int16_t> samples,
-                                int sampleRate = kSampleRate);
+  static AudioClipPtr fromFloat(std::string name, std::vector<float> samples, int sampleRate = kSampleRate);
+  static AudioClipPtr fromInt16(std::string name, std::span<const std::int16_t> samples, int sampleRate = kSampleRate);
 
   const std::string& name() const { return name_; }
   int sampleRate() const { return sampleRate_; }

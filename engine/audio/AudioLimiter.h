@@ -7,8 +7,7 @@ namespace engine {
 class AudioLimiter {
  public:
   // threshold: the highest level let through; release: seconds to recover.
-  explicit AudioLimiter(float threshold = 0.95f, float releaseSeconds = 0.15f,
-                        int sampleRate = 44100);
+  explicit AudioLimiter(float threshold = 0.95f, float releaseSeconds = 0.15f, int sampleRate = 44100);
 
   void process(float* samples, int frames);
   float gain() const { return gain_; }

@@ -60,8 +60,7 @@ int AudioMixer::playingCount() const {
 
 std::uint32_t AudioMixer::freeSlot() {
   for (std::uint32_t slot = 0; slot < kMaxVoices; ++slot)
-    if (issued_[slot] == 0 || finished_[slot].load(std::memory_order_acquire) == issued_[slot])
-      return slot;
+    if (issued_[slot] == 0 || finished_[slot].load(std::memory_order_acquire) == issued_[slot]) return slot;
   if (!warnedFull_) {
     log("AudioMixer: all ", kMaxVoices, " voices are busy; the oldest sound is cut off");
     warnedFull_ = true;

@@ -18,8 +18,7 @@ float checked(const GameObject& owner, float value, float fallback, float high, 
   }
   if (value < 0.0f || value > high) {
     const float kept = std::clamp(value, 0.0f, high);
-    log("AudioSource on \"", owner.name(), "\": ", what, " ", value, " is outside 0..", high,
-        "; using ", kept);
+    log("AudioSource on \"", owner.name(), "\": ", what, " ", value, " is outside 0..", high, "; using ", kept);
     return kept;
   }
   return value;
@@ -28,11 +27,7 @@ float checked(const GameObject& owner, float value, float fallback, float high, 
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip_(other.clip_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      loop_(other.loop_) {}
+    : Component(other), clip_(other.clip_), volume_(other.volume_), pitch_(other.pitch_), loop_(other.loop_) {}
 
 void AudioSource::setVolume(float volume) {
   volume_ = checked(gameObject(), volume, 1.0f, 1.0f, "volume");

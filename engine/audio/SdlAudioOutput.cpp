@@ -42,8 +42,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(AudioMixer& mixer, std::str
   return output;
 }
 
-SdlAudioOutput::SdlAudioOutput(AudioMixer& mixer, std::uint32_t device)
-    : mixer_(mixer), device_(device) {}
+SdlAudioOutput::SdlAudioOutput(AudioMixer& mixer, std::uint32_t device) : mixer_(mixer), device_(device) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (device_ == 0) return;

@@ -13,9 +13,10 @@ GameObject* GameObject::create(std::string name, Transform* parent) {
   bool tmpl = parent && parent->gameObject().isTemplate();
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), tmpl));
   GameObject* obj = owned.get();
-  obj->transform_ = static_cast<Transform*>(obj->attach(std::make_unique<Transform>(), [](const Component& c) -> std::unique_ptr<Component> {
-    return std::make_unique<Transform>(static_cast<const Transform&>(c));
-  }));
+  obj->transform_ = static_cast<Transform*>(
+      obj->attach(std::make_unique<Transform>(), [](const Component& c) -> std::unique_ptr<Component> {
+        return std::make_unique<Transform>(static_cast<const Transform&>(c));
+      }));
   World::current().adopt(std::move(owned));
   if (parent) obj->transform_->setParent(parent, false);
   return obj;
@@ -24,9 +25,10 @@ GameObject* GameObject::create(std::string name, Transform* parent) {
 GameObject* GameObject::createTemplate(std::string name) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), true));
   GameObject* obj = owned.get();
-  obj->transform_ = static_cast<Transform*>(obj->attach(std::make_unique<Transform>(), [](const Component& c) -> std::unique_ptr<Component> {
-    return std::make_unique<Transform>(static_cast<const Transform&>(c));
-  }));
+  obj->transform_ = static_cast<Transform*>(
+      obj->attach(std::make_unique<Transform>(), [](const Component& c) -> std::unique_ptr<Component> {
+        return std::make_unique<Transform>(static_cast<const Transform&>(c));
+      }));
   World::current().adopt(std::move(owned));
   return obj;
 }

@@ -21,7 +21,8 @@ class MethodTable {
 
   template <class T>
   struct Entry {
-    Entry(const char* n, void (T::*m)()) : name(n), handler([m](Component& c, const std::string&) { (static_cast<T&>(c).*m)(); }) {}
+    Entry(const char* n, void (T::*m)())
+        : name(n), handler([m](Component& c, const std::string&) { (static_cast<T&>(c).*m)(); }) {}
     Entry(const char* n, void (T::*m)(const std::string&))
         : name(n), handler([m](Component& c, const std::string& a) { (static_cast<T&>(c).*m)(a); }) {}
     std::string name;

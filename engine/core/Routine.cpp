@@ -117,22 +117,15 @@ bool RoutineRecord::ready(Routine::Wait stage) const {
   if (finished || stack.empty()) return false;
   const auto& p = stack.back().promise();
   switch (p.wait) {
-    case Routine::Wait::nextStep:
-      return stage == Routine::Wait::nextStep && Time::stepCount() > p.mark;
-    case Routine::Wait::endOfFrame:
-      return stage == Routine::Wait::endOfFrame;
-    case Routine::Wait::nextFrame:
-      return stage == Routine::Wait::nextFrame && Time::frameCount() > p.mark;
-    case Routine::Wait::seconds:
-      return stage == Routine::Wait::nextFrame && Time::timeDouble() >= p.until - 1e-9;
+    case Routine::Wait::nextStep: return stage == Routine::Wait::nextStep && Time::stepCount() > p.mark;
+    case Routine::Wait::endOfFrame: return stage == Routine::Wait::endOfFrame;
+    case Routine::Wait::nextFrame: return stage == Routine::Wait::nextFrame && Time::frameCount() > p.mark;
+    case Routine::Wait::seconds: return stage == Routine::Wait::nextFrame && Time::timeDouble() >= p.until - 1e-9;
     case Routine::Wait::unscaled:
       return stage == Routine::Wait::nextFrame && Time::unscaledTimeDouble() >= p.until - 1e-9;
-    case Routine::Wait::until:
-      return stage == Routine::Wait::nextFrame && (!p.condition || p.condition());
-    case Routine::Wait::none:
-      return stage == Routine::Wait::nextFrame;
-    case Routine::Wait::child:
-      return false;
+    case Routine::Wait::until: return stage == Routine::Wait::nextFrame && (!p.condition || p.condition());
+    case Routine::Wait::none: return stage == Routine::Wait::nextFrame;
+    case Routine::Wait::child: return false;
   }
   return false;
 }

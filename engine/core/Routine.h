@@ -15,12 +15,18 @@
 
 namespace engine {
 
-struct WaitSeconds { float seconds; };          // scaled game time
-struct WaitSecondsUnscaled { float seconds; };  // real time, runs while paused
+struct WaitSeconds {
+  float seconds;
+};  // scaled game time
+struct WaitSecondsUnscaled {
+  float seconds;
+};  // real time, runs while paused
 struct NextFrame {};
 struct NextStep {};
 struct EndOfFrame {};
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitUntil {
+  std::function<bool()> condition;
+};
 
 struct RoutineRecord;
 
@@ -82,7 +88,7 @@ struct RoutineRecord {
   Component* owner = nullptr;
   std::vector<Routine::Handle> stack;
   bool finished = false;
-  bool running = false;        // inside resume(): a stop must wait for the next suspension
+  bool running = false;  // inside resume(): a stop must wait for the next suspension
   bool stopRequested = false;
 
   ~RoutineRecord();

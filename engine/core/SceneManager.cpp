@@ -21,7 +21,9 @@ State& state() {
 }
 }  // namespace
 
-void SceneManager::add(const std::string& name, std::function<void()> build) { state().scenes[name] = std::move(build); }
+void SceneManager::add(const std::string& name, std::function<void()> build) {
+  state().scenes[name] = std::move(build);
+}
 bool SceneManager::has(const std::string& name) { return state().scenes.count(name) != 0; }
 const std::string& SceneManager::activeScene() { return state().active; }
 

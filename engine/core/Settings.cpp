@@ -31,8 +31,7 @@ std::string outOfRange(const Settings::Entry& e) {
 
 std::string checkKind(const Settings::Entry& e, const std::string& v) {
   switch (e.kind) {
-    case Settings::Kind::String:
-      return {};
+    case Settings::Kind::String: return {};
     case Settings::Kind::Bool:
       if (v == "0" || v == "1" || v == "true" || v == "false") return {};
       return "expects true, false, 1 or 0";
@@ -85,9 +84,12 @@ std::string readSettingsFile(const std::string& path, std::string& why) {
   }
   struct stat info {};
   std::string text;
-  if (::fstat(fd, &info) != 0) why = std::strerror(errno);
-  else if (S_ISDIR(info.st_mode)) why = "it is a folder";
-  else if (!S_ISREG(info.st_mode)) why = "it is not a regular file";
+  if (::fstat(fd, &info) != 0)
+    why = std::strerror(errno);
+  else if (S_ISDIR(info.st_mode))
+    why = "it is a folder";
+  else if (!S_ISREG(info.st_mode))
+    why = "it is not a regular file";
   else if (static_cast<std::size_t>(info.st_size) > Settings::maxFileBytes)
     why = "it is larger than " + std::to_string(Settings::maxFileBytes >> 10) + " KiB";
   char buffer[4096];
@@ -97,7 +99,8 @@ std::string readSettingsFile(const std::string& path, std::string& why) {
     if (n < 0) why = std::strerror(errno);
     if (n <= 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
-    if (text.size() > Settings::maxFileBytes) why = "it is larger than " + std::to_string(Settings::maxFileBytes >> 10) + " KiB";
+    if (text.size() > Settings::maxFileBytes)
+      why = "it is larger than " + std::to_string(Settings::maxFileBytes >> 10) + " KiB";
   }
   ::close(fd);
   return why.empty() ? text : std::string();

@@ -18,9 +18,9 @@ class Settings {
   struct Entry {
     std::string name;
     Kind kind = Kind::String;
-    std::string value;         // current value, as text
+    std::string value;  // current value, as text
     std::string defaultValue;
-    double min = 0, max = 0;   // numeric bounds (inclusive)
+    double min = 0, max = 0;  // numeric bounds (inclusive)
     std::string help;
     std::string source = "default";
     std::string allowed;  // the valid values in words, when a range says too little
@@ -51,9 +51,9 @@ class Settings {
   static std::string set(const std::string& name, const std::string& value, const std::string& source);
 
   struct Overrides {
-    std::string filePath;                    // empty: no file
-    std::vector<std::string> environment;    // "NAME=value" entries (all of them; TRAMBLE_* are used)
-    std::vector<std::string> commandLine;    // "name=value" from --set
+    std::string filePath;                  // empty: no file
+    std::vector<std::string> environment;  // "NAME=value" entries (all of them; TRAMBLE_* are used)
+    std::vector<std::string> commandLine;  // "name=value" from --set
   };
   // Applies the three layers in order. Returns an error message, empty on success.
   static std::string load(const Overrides& overrides, std::vector<std::string>* warnings = nullptr);

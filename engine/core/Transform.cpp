@@ -72,9 +72,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
 }
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-glm::vec3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
+glm::vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 void Transform::setPosition(glm::vec3 world) {
   setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }

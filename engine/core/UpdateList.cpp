@@ -10,8 +10,8 @@ bool before(const UpdateList::Entry& e, int order, std::uint64_t seq) {
 }  // namespace
 
 std::size_t UpdateList::at(int order, std::uint64_t seq) const {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), 0,
-                             [&](const Entry& e, int) { return before(e, order, seq); });
+  auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), 0, [&](const Entry& e, int) { return before(e, order, seq); });
   return static_cast<std::size_t>(it - entries_.begin());
 }
 

@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 
-
 void preOrder(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
   for (Transform* c : root.transform().children()) preOrder(c->gameObject(), out);
@@ -87,10 +86,18 @@ void World::ensureStarted(Component& c) {
   c.started();
 }
 
-void World::startPending() { forEachLive(unstarted_, 0, [](Component*) {}); }
-void World::runStep() { forEachLive(steppers_, Component::kIdleStep, [](Component* c) { c->step(); }); }
-void World::runFrame() { forEachLive(framers_, Component::kIdleFrame, [](Component* c) { c->frame(); }); }
-void World::runLateFrame() { forEachLive(laters_, Component::kIdleLate, [](Component* c) { c->lateFrame(); }); }
+void World::startPending() {
+  forEachLive(unstarted_, 0, [](Component*) {});
+}
+void World::runStep() {
+  forEachLive(steppers_, Component::kIdleStep, [](Component* c) { c->step(); });
+}
+void World::runFrame() {
+  forEachLive(framers_, Component::kIdleFrame, [](Component* c) { c->frame(); });
+}
+void World::runLateFrame() {
+  forEachLive(laters_, Component::kIdleLate, [](Component* c) { c->lateFrame(); });
+}
 
 void World::deliverCreated(Component& c) {
   if (c.createdDone_) return;
@@ -204,7 +211,8 @@ void World::destroyComponentNow(Component* c) {
   cancelCalls(c, {});
   stopRoutines(c);
   auto& v = owner->components_;
-  v.erase(std::remove_if(v.begin(), v.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; }), v.end());
+  v.erase(std::remove_if(v.begin(), v.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+          v.end());
 }
 
 void World::destroyNow(GameObject* root, bool withHooks) {
@@ -282,7 +290,8 @@ void World::runDelayedCalls() {
   std::vector<std::size_t> due;
   for (std::size_t i = 0; i < calls_.size(); ++i)
     if (calls_[i].live && calls_[i].due <= now + 1e-9) due.push_back(i);
-  std::stable_sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) { return calls_[a].due < calls_[b].due; });
+  std::stable_sort(due.begin(), due.end(),
+                   [this](std::size_t a, std::size_t b) { return calls_[a].due < calls_[b].due; });
   for (std::size_t i : due) {
     if (!calls_[i].live) continue;  // cancelled by an earlier call this frame
     Component* target = calls_[i].target.get();

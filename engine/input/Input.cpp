@@ -160,15 +160,9 @@ void Input::beginFrame() {
         s.held = false;
         break;
       case InputEvent::Type::KeyDown:
-      case InputEvent::Type::KeyUp:
-        pressKey(s, e.key, e.type == InputEvent::Type::KeyDown);
-        break;
-      case InputEvent::Type::WindowResized:
-        Screen::setSize({e.width, e.height});
-        break;
-      case InputEvent::Type::WindowClosed:
-        s.quit = true;
-        break;
+      case InputEvent::Type::KeyUp: pressKey(s, e.key, e.type == InputEvent::Type::KeyDown); break;
+      case InputEvent::Type::WindowResized: Screen::setSize({e.width, e.height}); break;
+      case InputEvent::Type::WindowClosed: s.quit = true; break;
       case InputEvent::Type::FocusLost:
         // A release the window never saw must not leave the pointer stuck down.
         if (s.held) s.up = true;
@@ -188,12 +182,9 @@ void Input::beginFrame() {
         s.pads.apply(e);
         break;
       case InputEvent::Type::PadStick:
-      case InputEvent::Type::PadConnected:
-        s.pads.apply(e);
-        break;
+      case InputEvent::Type::PadConnected: s.pads.apply(e); break;
       case InputEvent::Type::TextInput:  // read from frameEvents() by the interface
-      case InputEvent::Type::FocusGained:
-        break;
+      case InputEvent::Type::FocusGained: break;
     }
   }
 }

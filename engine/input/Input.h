@@ -10,23 +10,47 @@
 
 namespace engine {
 
-enum class Key {
-  Unknown, Escape, Left, Right, Up, Down, A, D, W, S, Space, Enter, Backspace, F11, Back = Escape
-};
+enum class Key { Unknown, Escape, Left, Right, Up, Down, A, D, W, S, Space, Enter, Backspace, F11, Back = Escape };
 
 // A gamepad's buttons as SDL's game controller layout names them (the
 // positions of an Xbox pad: A at the bottom, B on the right), plus the left
 // stick read as four direction buttons.
 enum class PadButton {
-  A, B, X, Y, Back, Start, LeftShoulder, RightShoulder,
-  DpadUp, DpadDown, DpadLeft, DpadRight,
-  StickUp, StickDown, StickLeft, StickRight
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Start,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  StickUp,
+  StickDown,
+  StickLeft,
+  StickRight
 };
 
 struct InputEvent {
   enum class Type {
-    PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, TextInput, WindowResized, WindowClosed, FocusLost, FocusGained,
-    PadButtonDown, PadButtonUp, PadStick, PadConnected, PadRemoved
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    KeyDown,
+    KeyUp,
+    TextInput,
+    WindowResized,
+    WindowClosed,
+    FocusLost,
+    FocusGained,
+    PadButtonDown,
+    PadButtonUp,
+    PadStick,
+    PadConnected,
+    PadRemoved
   };
   Type type = Type::PointerMove;
   glm::vec2 position{0};  // pointer events
@@ -35,7 +59,7 @@ struct InputEvent {
   int width = 0, height = 0;  // WindowResized
   int padId = 0;              // pad events: which pad (stays the same while it is connected)
   PadButton padButton = PadButton::A;
-  glm::vec2 stick{0};         // PadStick: the left stick, -1..1, x right and y up
+  glm::vec2 stick{0};  // PadStick: the left stick, -1..1, x right and y up
   // TextInput: what the platform's keyboard or input method produced, as
   // UTF-8; a character may take several key presses, so keys alone cannot
   // spell a name. PadConnected: the pad's name.

@@ -12,21 +12,14 @@ void PadState::releaseAll() {
 
 void PadState::apply(const InputEvent& e) {
   switch (e.type) {
-    case InputEvent::Type::PadConnected:
-      pads_[e.padId];
-      break;
-    case InputEvent::Type::PadRemoved:
-      pads_.erase(e.padId);
-      break;
+    case InputEvent::Type::PadConnected: pads_[e.padId]; break;
+    case InputEvent::Type::PadRemoved: pads_.erase(e.padId); break;
     case InputEvent::Type::PadButtonDown:
     case InputEvent::Type::PadButtonUp:
       setButton(e.padId, e.padButton, e.type == InputEvent::Type::PadButtonDown);
       break;
-    case InputEvent::Type::PadStick:
-      applyStick(e.padId, e.stick);
-      break;
-    default:
-      break;
+    case InputEvent::Type::PadStick: applyStick(e.padId, e.stick); break;
+    default: break;
   }
 }
 

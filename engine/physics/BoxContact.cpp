@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <glm/matrix.hpp>
+#include <limits>
 
 #include "engine/physics/BoxPair.h"
 #include "engine/physics/OverlapRegion.h"

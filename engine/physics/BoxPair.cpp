@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kParallel = 1e-6f;    // squared length under which a cross product is no axis
+constexpr float kParallel = 1e-6f;  // squared length under which a cross product is no axis
 // Squared length the normal keeps on the movable axes, below which it pushes
 // nothing: about 18° from z, so a barrier turned a little still meets the
 // body head-on, while a ramp up to about 70° is climbed.

@@ -31,8 +31,7 @@ bool BoxPlacement::onlyPositionsMoved(const Transform& t) {
   const Transform* at = &t;
   for (int i = 0; i < depth_; ++i) {
     Level& level = chain_[i];
-    if (at != level.transform || at->localRotation() != level.rotation || at->localScale() != level.scale)
-      return false;
+    if (at != level.transform || at->localRotation() != level.rotation || at->localScale() != level.scale) return false;
     level.position = at->localPosition();
     at = at->parent();
   }

@@ -44,7 +44,7 @@ class BoxPlacement {
 
   std::array<Level, kKeptLevels> chain_{};  // the box's own transform first, the root last
   int depth_ = 0;                           // 0 while not kept
-  glm::vec3 centreOffset_{0};  // from the object's origin to the box centre, in world space
+  glm::vec3 centreOffset_{0};               // from the object's origin to the box centre, in world space
   OrientedBox box_;
   Aabb bounds_;
   glm::vec3 extent_{0};  // half size of the bounds

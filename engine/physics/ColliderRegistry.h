@@ -23,7 +23,7 @@ class Transform;
 struct ColliderEntry {
   BoxCollider* collider = nullptr;  // null while the slot is free
   Transform* transform = nullptr;
-  Rigidbody* body = nullptr;        // the body this box moves with, if any
+  Rigidbody* body = nullptr;  // the body this box moves with, if any
   BoxPlacement placement;
   std::uint64_t stamp = 0;
   std::uint64_t shapeVersion = 0;

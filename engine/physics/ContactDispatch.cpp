@@ -50,8 +50,7 @@ void ContactDispatch::collisionBegin(const Touch& t) { collision(t, Kind::Begin)
 void ContactDispatch::collisionEnd(const Touch& t) { collision(t, Kind::End); }
 
 void ContactDispatch::triggerBegin(const Touch& t) {
-  if (BoxCollider* self = t.self.get(); self && t.other)
-    trigger(&self->gameObject(), t.selfBody.get(), *t.other.get());
+  if (BoxCollider* self = t.self.get(); self && t.other) trigger(&self->gameObject(), t.selfBody.get(), *t.other.get());
   if (BoxCollider* other = t.other.get(); other && t.self)
     trigger(&other->gameObject(), t.otherBody.get(), *t.self.get());
 }

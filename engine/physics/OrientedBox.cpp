@@ -53,9 +53,7 @@ float OrientedBox::radiusAlong(glm::vec3 axis) const {
          half.z * std::abs(glm::dot(axes[2], axis));
 }
 
-glm::vec3 OrientedBox::closestPoint(glm::vec3 world) const {
-  return toWorld(glm::clamp(toLocal(world), -half, half));
-}
+glm::vec3 OrientedBox::closestPoint(glm::vec3 world) const { return toWorld(glm::clamp(toLocal(world), -half, half)); }
 
 float OrientedBox::smallestHalfExtent() const { return std::min({half.x, half.y, half.z}); }
 

@@ -23,9 +23,12 @@ std::array<glm::vec3, 8> cornersIn(const OrientedBox& box, const OrientedBox& fr
 }
 
 constexpr std::array<std::array<int, 4>, 6> kFaces{{
-    {0, 2, 6, 4}, {1, 3, 7, 5},  // -x, +x
-    {0, 1, 5, 4}, {2, 3, 7, 6},  // -y, +y
-    {0, 1, 3, 2}, {4, 5, 7, 6},  // -z, +z
+    {0, 2, 6, 4},
+    {1, 3, 7, 5},  // -x, +x
+    {0, 1, 5, 4},
+    {2, 3, 7, 6},  // -y, +y
+    {0, 1, 3, 2},
+    {4, 5, 7, 6},  // -z, +z
 }};
 
 // Keeps the part of a convex polygon where coordinate `axis` × side ≤ limit.

@@ -22,8 +22,7 @@ class Physics {
   static std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance = kUnlimited,
                                            std::uint32_t layerMask = Layers::all);
   // Every box on a layer of the mask that the sphere reaches, triggers included.
-  static std::vector<BoxCollider*> overlapSphere(glm::vec3 centre, float radius,
-                                                 std::uint32_t layerMask = Layers::all);
+  static std::vector<BoxCollider*> overlapSphere(glm::vec3 centre, float radius, std::uint32_t layerMask = Layers::all);
 
   static glm::vec3 gravity();
   static void setGravity(glm::vec3 g);

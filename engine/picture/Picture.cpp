@@ -20,9 +20,7 @@ bool isPng(std::span<const std::uint8_t> b) {
   return b.size() >= 8 && std::memcmp(b.data(), sig, 8) == 0;
 }
 
-bool isJpeg(std::span<const std::uint8_t> b) {
-  return b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff;
-}
+bool isJpeg(std::span<const std::uint8_t> b) { return b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff; }
 
 void refuse(const std::string& why) { engine::log("picture refused: " + why); }
 
@@ -41,15 +39,13 @@ Picture::Picture(int width, int height)
 
 Picture::Picture(int width, int height, std::vector<std::uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)) {
-  if (width_ <= 0 || height_ <= 0 ||
-      pixels_.size() != static_cast<std::size_t>(width_) * height_ * 4) {
+  if (width_ <= 0 || height_ <= 0 || pixels_.size() != static_cast<std::size_t>(width_) * height_ * 4) {
     engine::log("picture: pixel buffer does not match its size; using an empty picture");
     *this = Picture();
   }
 }
 
-std::optional<Picture> Picture::decode(std::span<const std::uint8_t> bytes,
-                                       const PictureLimits& limits) {
+std::optional<Picture> Picture::decode(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
   if (bytes.empty()) return refuse("no bytes"), std::nullopt;
   if (bytes.size() > limits.maxBytes || bytes.size() > static_cast<std::size_t>(INT32_MAX))
     return refuse(std::to_string(bytes.size()) + " bytes is over the limit"), std::nullopt;
@@ -70,12 +66,10 @@ std::optional<Picture> Picture::decode(std::span<const std::uint8_t> bytes,
     return refuse(std::string("unreadable header (") + stbi_failure_reason() + ")"), std::nullopt;
   if (w <= 0 || h <= 0 || w > limits.maxWidth || h > limits.maxHeight ||
       static_cast<std::int64_t>(w) * h > limits.maxPixels)
-    return refuse(std::to_string(w) + "x" + std::to_string(h) + " is over the size limit"),
-           std::nullopt;
+    return refuse(std::to_string(w) + "x" + std::to_string(h) + " is over the size limit"), std::nullopt;
 
   stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
-  if (!data)
-    return refuse(std::string("broken image data (") + stbi_failure_reason() + ")"), std::nullopt;
+  if (!data) return refuse(std::string("broken image data (") + stbi_failure_reason() + ")"), std::nullopt;
   std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(w) * h * 4);
   stbi_image_free(data);
   return Picture(w, h, std::move(rgba));
@@ -104,8 +98,7 @@ Picture Picture::crop(const PixelRect& rect) const {
   Picture out(x1 - x0, y1 - y0);
   const std::size_t rowBytes = static_cast<std::size_t>(out.width_) * 4;
   for (int y = y0; y < y1; ++y)
-    std::memcpy(&out.pixels_[(y - y0) * rowBytes],
-                &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4], rowBytes);
+    std::memcpy(&out.pixels_[(y - y0) * rowBytes], &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4], rowBytes);
   return out;
 }
 
@@ -120,8 +113,7 @@ Picture Picture::flippedVertically() const {
 std::vector<std::uint8_t> Picture::encodeJpeg(int quality) const {
   std::vector<std::uint8_t> out;
   if (empty()) return out;
-  if (!stbi_write_jpg_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(),
-                              std::clamp(quality, 1, 100))) {
+  if (!stbi_write_jpg_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(), std::clamp(quality, 1, 100))) {
     engine::log("picture: JPEG encoding failed");
     out.clear();
   }
@@ -131,8 +123,7 @@ std::vector<std::uint8_t> Picture::encodeJpeg(int quality) const {
 std::vector<std::uint8_t> Picture::encodePng() const {
   std::vector<std::uint8_t> out;
   if (empty()) return out;
-  if (!stbi_write_png_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(),
-                              width_ * 4)) {
+  if (!stbi_write_png_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(), width_ * 4)) {
     engine::log("picture: PNG encoding failed");
     out.clear();
   }

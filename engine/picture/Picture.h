@@ -29,8 +29,7 @@ class Picture {
 
   // PNG or JPEG only. Anything else, anything broken, anything beyond the
   // limits: a log line saying why, and no picture.
-  static std::optional<Picture> decode(std::span<const std::uint8_t> bytes,
-                                       const PictureLimits& limits = {});
+  static std::optional<Picture> decode(std::span<const std::uint8_t> bytes, const PictureLimits& limits = {});
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -11,9 +11,12 @@ Device::Device(std::filesystem::path identifierFile, PreferenceStore* store)
 
 const std::string& Device::deviceUniqueIdentifier() {
   if (!identifier_) {
-    if (identifierFile_.empty()) identifier_ = DeviceIdentifier::generate();
-    else if (store_) identifier_ = DeviceIdentifier::loadOrCreate(identifierFile_, *store_);
-    else identifier_ = DeviceIdentifier::loadOrCreate(identifierFile_);
+    if (identifierFile_.empty())
+      identifier_ = DeviceIdentifier::generate();
+    else if (store_)
+      identifier_ = DeviceIdentifier::loadOrCreate(identifierFile_, *store_);
+    else
+      identifier_ = DeviceIdentifier::loadOrCreate(identifierFile_);
   }
   return *identifier_;
 }
@@ -22,8 +25,6 @@ void Device::setClock(std::shared_ptr<const Clock> clock) {
   clock_ = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }
 
-SystemLanguage Device::systemLanguage() const {
-  return language_ ? *language_ : LocaleLanguage::fromEnvironment();
-}
+SystemLanguage Device::systemLanguage() const { return language_ ? *language_ : LocaleLanguage::fromEnvironment(); }
 
 }  // namespace engine::platform

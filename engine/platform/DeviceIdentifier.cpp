@@ -61,7 +61,8 @@ std::string DeviceIdentifier::loadOrCreate(const std::filesystem::path& file, Pr
   if (onFile.empty())
     log("device: ", file.string(), " is missing or unreadable; restored it from the preference store");
   else
-    log("device: ", file.string(), " holds another identifier than the one the preference store was written "
+    log("device: ", file.string(),
+        " holds another identifier than the one the preference store was written "
         "with; keeping the store's, so that its progress still reads");
   if (!keep(file, *kept, true))
     log("device: cannot write ", file.string(), "; the identifier lives on in the preference store");

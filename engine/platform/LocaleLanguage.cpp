@@ -17,31 +17,32 @@ struct Code {
 
 // ISO 639 codes, with the older or regional aliases glibc still ships.
 constexpr std::array kCodes = {
-    Code{"af", L::Afrikaans},  Code{"ar", L::Arabic},       Code{"eu", L::Basque},
-    Code{"be", L::Belarusian}, Code{"bg", L::Bulgarian},    Code{"ca", L::Catalan},
-    Code{"cs", L::Czech},      Code{"da", L::Danish},       Code{"nl", L::Dutch},
-    Code{"en", L::English},    Code{"et", L::Estonian},     Code{"fo", L::Faroese},
-    Code{"fi", L::Finnish},    Code{"fr", L::French},       Code{"de", L::German},
-    Code{"el", L::Greek},      Code{"he", L::Hebrew},       Code{"iw", L::Hebrew},
-    Code{"hu", L::Hungarian},  Code{"is", L::Icelandic},    Code{"id", L::Indonesian},
-    Code{"in", L::Indonesian}, Code{"it", L::Italian},      Code{"ja", L::Japanese},
-    Code{"ko", L::Korean},     Code{"lv", L::Latvian},      Code{"lt", L::Lithuanian},
-    Code{"nb", L::Norwegian},  Code{"nn", L::Norwegian},    Code{"no", L::Norwegian},
-    Code{"pl", L::Polish},     Code{"pt", L::Portuguese},   Code{"ro", L::Romanian},
-    Code{"ru", L::Russian},    Code{"sr", L::SerboCroatian}, Code{"hr", L::SerboCroatian},
+    Code{"af", L::Afrikaans},     Code{"ar", L::Arabic},        Code{"eu", L::Basque},
+    Code{"be", L::Belarusian},    Code{"bg", L::Bulgarian},     Code{"ca", L::Catalan},
+    Code{"cs", L::Czech},         Code{"da", L::Danish},        Code{"nl", L::Dutch},
+    Code{"en", L::English},       Code{"et", L::Estonian},      Code{"fo", L::Faroese},
+    Code{"fi", L::Finnish},       Code{"fr", L::French},        Code{"de", L::German},
+    Code{"el", L::Greek},         Code{"he", L::Hebrew},        Code{"iw", L::Hebrew},
+    Code{"hu", L::Hungarian},     Code{"is", L::Icelandic},     Code{"id", L::Indonesian},
+    Code{"in", L::Indonesian},    Code{"it", L::Italian},       Code{"ja", L::Japanese},
+    Code{"ko", L::Korean},        Code{"lv", L::Latvian},       Code{"lt", L::Lithuanian},
+    Code{"nb", L::Norwegian},     Code{"nn", L::Norwegian},     Code{"no", L::Norwegian},
+    Code{"pl", L::Polish},        Code{"pt", L::Portuguese},    Code{"ro", L::Romanian},
+    Code{"ru", L::Russian},       Code{"sr", L::SerboCroatian}, Code{"hr", L::SerboCroatian},
     Code{"bs", L::SerboCroatian}, Code{"sh", L::SerboCroatian}, Code{"sk", L::Slovak},
-    Code{"sl", L::Slovenian},  Code{"es", L::Spanish},      Code{"sv", L::Swedish},
-    Code{"th", L::Thai},       Code{"tr", L::Turkish},      Code{"uk", L::Ukrainian},
+    Code{"sl", L::Slovenian},     Code{"es", L::Spanish},       Code{"sv", L::Swedish},
+    Code{"th", L::Thai},          Code{"tr", L::Turkish},       Code{"uk", L::Ukrainian},
     Code{"vi", L::Vietnamese},
 };
 
 constexpr std::array<std::string_view, static_cast<int>(L::Unknown) + 1> kNames = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech",
-    "Danish", "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek",
-    "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian",
-    "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian",
-    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese",
-    "ChineseSimplified", "ChineseTraditional", "Unknown",
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Unknown",
 };
 
 std::string lower(std::string_view text) {

@@ -5,9 +5,7 @@
 namespace engine::platform {
 namespace {
 
-int intOr(const char* name, int fallback) {
-  return Settings::isDefined(name) ? Settings::getInt(name) : fallback;
-}
+int intOr(const char* name, int fallback) { return Settings::isDefined(name) ? Settings::getInt(name) : fallback; }
 
 std::string stringOr(const char* name, const std::string& fallback) {
   return Settings::isDefined(name) ? Settings::getString(name) : fallback;
@@ -42,8 +40,7 @@ WebLimits PlatformSettings::webLimits() {
   limits.timeoutMs = intOr("webTimeout", limits.timeoutMs / 1000) * 1000;
   limits.connectTimeoutMs = intOr("webConnectTimeout", limits.connectTimeoutMs / 1000) * 1000;
   limits.maxTextBytes = static_cast<std::size_t>(intOr("webMaxReplyKiB", int(limits.maxTextBytes >> 10))) << 10;
-  limits.maxPictureBytes =
-      static_cast<std::size_t>(intOr("webMaxPictureKiB", int(limits.maxPictureBytes >> 10))) << 10;
+  limits.maxPictureBytes = static_cast<std::size_t>(intOr("webMaxPictureKiB", int(limits.maxPictureBytes >> 10))) << 10;
   return limits;
 }
 

@@ -36,7 +36,8 @@ struct PreferenceStore::Impl {
     removeAll.reset();
     getOwn.reset();
     putOwn.reset();
-    if (db && mode == Mode::durable) sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (db && mode == Mode::durable)
+      sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   }
 
   StatementPtr prepare(const char* sql) {
@@ -90,7 +91,9 @@ struct PreferenceStore::Impl {
 
   // Calls `read` with the row of `key` when there is one.
   template <class Read>
-  void lookup(std::string_view key, Read read) const { lookupIn(get.get(), key, read); }
+  void lookup(std::string_view key, Read read) const {
+    lookupIn(get.get(), key, read);
+  }
 
   template <class Read>
   static void lookupIn(sqlite3_stmt* statement, std::string_view key, Read read) {
@@ -154,9 +157,7 @@ bool PreferenceStore::setOwnValue(std::string_view key, std::string_view value) 
   });
 }
 
-bool PreferenceStore::setString(std::string_view key, std::string_view value) {
-  return setStrings({{key, value}});
-}
+bool PreferenceStore::setString(std::string_view key, std::string_view value) { return setStrings({{key, value}}); }
 
 bool PreferenceStore::setInt(std::string_view key, std::int64_t value) { return setInts({{key, value}}); }
 

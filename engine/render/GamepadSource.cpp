@@ -82,12 +82,8 @@ void GamepadSource::remove(int id) {
 bool GamepadSource::handle(const void* sdlEvent) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
   switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-      connect(e.cdevice.which);
-      return true;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      remove(e.cdevice.which);
-      return true;
+    case SDL_CONTROLLERDEVICEADDED: connect(e.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED: remove(e.cdevice.which); return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (auto b = buttonOf(e.cbutton.button); b && pads_.count(e.cbutton.which))
@@ -106,8 +102,7 @@ bool GamepadSource::handle(const void* sdlEvent) {
       Input::pushPadStick(e.caxis.which, stick);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -31,9 +31,7 @@ struct GlBackend::Impl {
   glm::ivec2 sceneSize{0};
   bool sceneDrawn = false;  // this frame's views are in the buffer, not yet on the screen
 
-  glm::ivec2 scaledSize() const {
-    return glm::max(glm::ivec2(glm::vec2(screen) * sceneScale + 0.5f), glm::ivec2(1));
-  }
+  glm::ivec2 scaledSize() const { return glm::max(glm::ivec2(glm::vec2(screen) * sceneScale + 0.5f), glm::ivec2(1)); }
 
   // The buffer for the views at `size`, made or remade; 0 when GL refuses it.
   GLuint sceneBuffer(glm::ivec2 size) {
@@ -143,8 +141,7 @@ void GlBackend::drawView(const ViewPass& pass) {
   GLbitfield clear = 0;
   const CameraView& cam = pass.camera;
   if (cam.clear == ClearMode::Sky || cam.clear == ClearMode::SolidColor) {
-    const Color c = cam.clear == ClearMode::Sky && pass.settings.fog.enabled ? pass.settings.fog.color
-                                                                            : cam.background;
+    const Color c = cam.clear == ClearMode::Sky && pass.settings.fog.enabled ? pass.settings.fog.color : cam.background;
     api.ClearColor(c.r, c.g, c.b, 1.f);
     clear |= GL_COLOR_BUFFER_BIT;
   }

@@ -21,8 +21,8 @@ Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint
 }
 
 void Mesh::setGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
-  const bool inRange = std::all_of(indices.begin(), indices.end(),
-                                   [&](std::uint32_t i) { return i < vertices.size(); });
+  const bool inRange =
+      std::all_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i < vertices.size(); });
   if (indices.size() % 3 != 0 || !inRange) {
     detail::renderLog("mesh " + name_ + ": broken index list; mesh left empty");
     vertices.clear();

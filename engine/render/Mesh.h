@@ -3,9 +3,9 @@
 // the builders never share a vertex between faces; colour per vertex lets
 // many differently coloured parts merge into one mesh and one draw.
 #include <cstdint>
+#include <glm/gtc/type_precision.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <glm/gtc/type_precision.hpp>
 #include <string>
 #include <vector>
 

@@ -8,9 +8,7 @@
 namespace engine {
 namespace {
 
-std::uint8_t toByte(float v) {
-  return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
-}
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 glm::u8vec4 modulate(glm::u8vec4 a, glm::u8vec4 b) {
   return glm::u8vec4((glm::uvec4(a) * glm::uvec4(b) + 127u) / 255u);
@@ -18,14 +16,10 @@ glm::u8vec4 modulate(glm::u8vec4 a, glm::u8vec4 b) {
 
 }  // namespace
 
-void MeshBuilder::setColor(Color c) {
-  color_ = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
-}
+void MeshBuilder::setColor(Color c) { color_ = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
-void MeshBuilder::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub,
-                           glm::vec2 uc) {
-  const glm::vec3 p[3] = {glm::vec3(transform_ * glm::vec4(a, 1.f)),
-                          glm::vec3(transform_ * glm::vec4(b, 1.f)),
+void MeshBuilder::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc) {
+  const glm::vec3 p[3] = {glm::vec3(transform_ * glm::vec4(a, 1.f)), glm::vec3(transform_ * glm::vec4(b, 1.f)),
                           glm::vec3(transform_ * glm::vec4(c, 1.f))};
   const glm::vec3 cross = glm::cross(p[1] - p[0], p[2] - p[0]);
   const float area = glm::length(cross);
@@ -43,8 +37,7 @@ void MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
 }
 
 void MeshBuilder::polygon(std::span<const glm::vec3> corners) {
-  for (std::size_t i = 2; i < corners.size(); ++i)
-    triangle(corners[0], corners[i - 1], corners[i]);
+  for (std::size_t i = 2; i < corners.size(); ++i) triangle(corners[0], corners[i - 1], corners[i]);
 }
 
 void MeshBuilder::append(const Mesh& mesh, const glm::mat4& transform) {

@@ -20,8 +20,8 @@ class MeshBuilder {
   void setColor(Color color);
 
   // Counter-clockwise seen from the front. Degenerate faces are skipped.
-  void triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua = {0, 0},
-                glm::vec2 ub = {1, 0}, glm::vec2 uc = {1, 1});
+  void triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua = {0, 0}, glm::vec2 ub = {1, 0},
+                glm::vec2 uc = {1, 1});
   void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d);
   // A convex polygon as a fan, counter-clockwise seen from the front.
   void polygon(std::span<const glm::vec3> corners);

@@ -15,9 +15,7 @@ MeshRenderer::~MeshRenderer() { ComponentRegistry<MeshRenderer>::leave(registryS
 void MeshRenderer::enabled() { ComponentRegistry<MeshRenderer>::join(this, registrySlot_); }
 void MeshRenderer::disabled() { ComponentRegistry<MeshRenderer>::leave(registrySlot_); }
 
-const std::vector<MeshRenderer*>& MeshRenderer::enabledRenderers() {
-  return ComponentRegistry<MeshRenderer>::all();
-}
+const std::vector<MeshRenderer*>& MeshRenderer::enabledRenderers() { return ComponentRegistry<MeshRenderer>::all(); }
 
 DrawItem MeshRenderer::drawItem() const {
   const Transform& t = transform();

@@ -18,8 +18,7 @@ void OverlayBatch::addQuad(const std::array<OverlayVertex, 4>& corners, const Te
   if (scissored && (scissor.max.x <= scissor.min.x || scissor.max.y <= scissor.min.y)) return;
   const bool extends = !commands_.empty() && commands_.back().texture == texture &&
                        commands_.back().scissored == scissored && commands_.back().scissor == scissor;
-  if (!extends)
-    commands_.push_back({texture, scissored, scissor, static_cast<std::uint32_t>(quadCount()), 0});
+  if (!extends) commands_.push_back({texture, scissored, scissor, static_cast<std::uint32_t>(quadCount()), 0});
   ++commands_.back().quadCount;
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
 }

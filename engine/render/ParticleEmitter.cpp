@@ -104,8 +104,8 @@ void ParticleEmitter::simulate(float dt, const glm::mat4& toWorld) {
   for (const Particle& p : particles_) {
     const float t = p.age / p.life;
     const float size = p.size * (1.f + (settings.endSize - 1.f) * t);
-    instances_.push_back({p.position, size, OverlayBatch::toBytes(lerp(settings.startColor, settings.endColor, t)),
-                          p.angle});
+    instances_.push_back(
+        {p.position, size, OverlayBatch::toBytes(lerp(settings.startColor, settings.endColor, t)), p.angle});
   }
 }
 

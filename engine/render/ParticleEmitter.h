@@ -16,13 +16,13 @@ namespace engine {
 struct ParticleSettings {
   float duration = 1.f;  // seconds of emission per cycle
   bool looping = false;
-  int burst = 10;       // particles at the start of each cycle
-  float rate = 0.f;     // particles per second during the cycle
+  int burst = 10;    // particles at the start of each cycle
+  float rate = 0.f;  // particles per second during the cycle
   int maxParticles = 256;
   glm::vec2 lifetime{0.5f, 1.f};  // min, max seconds
   glm::vec2 speed{2.f, 4.f};
   glm::vec2 size{0.2f, 0.4f};
-  float endSize = 0.2f;  // size at death, as a factor of the start size
+  float endSize = 0.2f;       // size at death, as a factor of the start size
   glm::vec2 spin{-3.f, 3.f};  // radians per second
   float coneAngle = 30.f;     // degrees off the emitter's +y; 180 is a sphere
   float radius = 0.f;         // particles start within this distance

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem(ParticleSettings s, std::shared_ptr<Material> m)
-    : material(std::move(m)), emitter_(s) {}
+ParticleSystem::ParticleSystem(ParticleSettings s, std::shared_ptr<Material> m) : material(std::move(m)), emitter_(s) {}
 
 ParticleSystem::~ParticleSystem() { ComponentRegistry<ParticleSystem>::leave(registrySlot_); }
 
@@ -39,8 +38,7 @@ void ParticleSystem::play(bool withChildren) {
 
 void ParticleSystem::stop(bool withChildren, bool clear) {
   if (!withChildren) return emitter_.stop(clear);
-  for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true))
-    p->emitter_.stop(clear);
+  for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true)) p->emitter_.stop(clear);
 }
 
 void ParticleSystem::lateFrame() { emitter_.simulate(Time::deltaTime(), transform().localToWorldMatrix()); }

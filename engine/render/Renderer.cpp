@@ -16,8 +16,7 @@ void Renderer::beginFrame(glm::ivec2 screenSize) {
 }
 
 const ViewPass& Renderer::drawView(const CameraView& camera, std::span<const DrawItem> items,
-                                   std::span<const ParticleDraw> particles,
-                                   const RenderSettings& settings) {
+                                   std::span<const ParticleDraw> particles, const RenderSettings& settings) {
   const glm::ivec2 size = camera.target ? camera.target->size() : screen_;
   last_ = std::make_unique<ViewPass>(ViewBatcher::build(camera, size, settings, items, particles));
   backend_.drawView(*last_);

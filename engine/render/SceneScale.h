@@ -38,8 +38,8 @@ class SceneScale {
   float scale_ = kFinest;
   int framesInWindow_ = 0;
   int lateInWindow_ = 0;
-  double onTimeS_ = 0;          // since the last late window or change
-  double sinceFinerS_ = -1;     // since the last finer step, while it is judged
+  double onTimeS_ = 0;       // since the last late window or change
+  double sinceFinerS_ = -1;  // since the last finer step, while it is judged
   double tryAfterS_ = kFirstTryAfterS;
 };
 

@@ -8,8 +8,7 @@
 namespace engine {
 
 ScreenProjection::ScreenProjection(const CameraView& view, glm::vec2 screenSize)
-    : clip_(view.projection(screenSize.y > 0.f ? screenSize.x / screenSize.y : 1.f) * view.view()),
-      size_(screenSize) {}
+    : clip_(view.projection(screenSize.y > 0.f ? screenSize.x / screenSize.y : 1.f) * view.view()), size_(screenSize) {}
 
 glm::vec3 ScreenProjection::point(glm::vec3 world) const {
   const glm::vec4 clip = clip_ * glm::vec4(world, 1.f);

@@ -27,16 +27,12 @@ class Shapes {
   static void addExtrusion(MeshBuilder& b, std::span<const glm::vec2> outline, float depth);
 
   static std::shared_ptr<Mesh> box(glm::vec3 size, Color color = {});
-  static std::shared_ptr<Mesh> roundedBox(glm::vec3 size, float radius, int segments = 2,
-                                          Color color = {});
-  static std::shared_ptr<Mesh> cylinder(float radius, float height, int segments = 12,
-                                        Color color = {});
-  static std::shared_ptr<Mesh> capsule(float radius, float height, int segments = 12,
-                                       Color color = {});
+  static std::shared_ptr<Mesh> roundedBox(glm::vec3 size, float radius, int segments = 2, Color color = {});
+  static std::shared_ptr<Mesh> cylinder(float radius, float height, int segments = 12, Color color = {});
+  static std::shared_ptr<Mesh> capsule(float radius, float height, int segments = 12, Color color = {});
   static std::shared_ptr<Mesh> sphere(float radius, int segments = 12, Color color = {});
   static std::shared_ptr<Mesh> plane(glm::vec2 size, int cells = 1, Color color = {});
-  static std::shared_ptr<Mesh> extrusion(std::span<const glm::vec2> outline, float depth,
-                                         Color color = {});
+  static std::shared_ptr<Mesh> extrusion(std::span<const glm::vec2> outline, float depth, Color color = {});
 };
 
 }  // namespace engine

@@ -53,9 +53,7 @@ std::shared_ptr<Texture> Texture::gpuOnly(int width, int height) {
   return texture;
 }
 
-void Texture::markUploaded() const {
-  dirtyTop_ = dirtyBottom_ = 0;
-}
+void Texture::markUploaded() const { dirtyTop_ = dirtyBottom_ = 0; }
 
 void Texture::markDirty(int top, int bottom) {
   if (dirtyBottom_ <= dirtyTop_) {
@@ -91,8 +89,8 @@ void Texture::fill(std::uint32_t rgba) {
   if (format_ == TextureFormat::R8) {
     std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(rgba >> 24));
   } else {
-    const std::uint8_t c[4] = {std::uint8_t(rgba >> 24), std::uint8_t(rgba >> 16),
-                               std::uint8_t(rgba >> 8), std::uint8_t(rgba)};
+    const std::uint8_t c[4] = {std::uint8_t(rgba >> 24), std::uint8_t(rgba >> 16), std::uint8_t(rgba >> 8),
+                               std::uint8_t(rgba)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], c, 4);
   }
   markDirty(0, height_);

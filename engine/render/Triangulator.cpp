@@ -3,9 +3,7 @@
 namespace engine {
 namespace {
 
-float cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
+float cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 bool inside(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
   return cross(a, b, p) >= 0.f && cross(b, c, p) >= 0.f && cross(c, a, p) >= 0.f;

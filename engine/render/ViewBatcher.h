@@ -13,8 +13,7 @@ namespace engine {
 class ViewBatcher {
  public:
   static ViewPass build(const CameraView& camera, glm::ivec2 size, const RenderSettings& settings,
-                        std::span<const DrawItem> items,
-                        std::span<const ParticleDraw> particles = {});
+                        std::span<const DrawItem> items, std::span<const ParticleDraw> particles = {});
 
  private:
   // Whether the item can be on screen; the view depth of its centre and the

@@ -74,7 +74,8 @@ struct Window::Impl {
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
     const glm::ivec2 size = WindowFit::Largest(shape, {usable.w - left - right, usable.h - top - bottom});
     SDL_SetWindowSize(window, size.x, size.y);
-    SDL_SetWindowPosition(window, usable.x + (usable.w - size.x) / 2, usable.y + top + (usable.h - top - bottom - size.y) / 2);
+    SDL_SetWindowPosition(window, usable.x + (usable.w - size.x) / 2,
+                          usable.y + top + (usable.h - top - bottom - size.y) / 2);
   }
 
   bool tryContext(const WindowOptions& options, const ContextChoice& choice) {
@@ -87,8 +88,8 @@ struct Window::Impl {
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.size.x, options.size.y, flags);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                              options.size.y, flags);
     if (window) context = SDL_GL_CreateContext(window);
     if (context && SDL_GL_MakeCurrent(window, context) == 0) {
       backend = GlBackend::create(reinterpret_cast<GlBackend::ProcLoader>(&SDL_GL_GetProcAddress));
@@ -116,8 +117,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   const bool knowsArea = options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
   if (knowsArea) chosen.size = WindowFit::Largest(options.size, {usable.w, usable.h});
   bool ok = false;
-  for (int i = 0; i < 2 && !ok; ++i)
-    ok = impl->tryContext(chosen, kContexts[options.desktopGlFirst ? 1 - i : i]);
+  for (int i = 0; i < 2 && !ok; ++i) ok = impl->tryContext(chosen, kContexts[options.desktopGlFirst ? 1 - i : i]);
   if (!ok) return nullptr;
   if (knowsArea) impl->fitFrame(options.size, usable);
   impl->fullscreen = options.fullscreen;
@@ -182,9 +182,7 @@ void Window::handle(const void* sdlEvent) {
       Input::pushKey(key, down);
       break;
     }
-    case SDL_TEXTINPUT:
-      Input::pushText(e.text.text);
-      break;
+    case SDL_TEXTINPUT: Input::pushText(e.text.text); break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         const glm::ivec2 size = drawableSize();
@@ -203,8 +201,7 @@ void Window::handle(const void* sdlEvent) {
         Input::push(gained);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

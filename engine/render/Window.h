@@ -29,7 +29,7 @@ struct WindowOptions {
   glm::ivec2 size{480, 800};
   bool resizable = true;
   bool fullscreen = false;
-  bool hidden = false;  // for screenshots and benches
+  bool hidden = false;          // for screenshots and benches
   bool desktopGlFirst = false;  // try the desktop core context before ES
   // Open at the largest size of `size`'s proportions that fits the
   // display's usable area (frame included), not at `size` itself.

@@ -4,17 +4,17 @@ namespace engine {
 
 // The interface languages, numbered as the game's language table numbers them.
 enum class Language {
-    English = 0,
-    Russian = 1,
-    French = 2,
-    German = 3,
-    Spanish = 4,
-    Portuguese = 5,
-    Arabic = 6,
-    Japanese = 7,
-    Korean = 8,
-    SimplifiedChinese = 9,
-    Vietnamese = 10,
+  English = 0,
+  Russian = 1,
+  French = 2,
+  German = 3,
+  Spanish = 4,
+  Portuguese = 5,
+  Arabic = 6,
+  Japanese = 7,
+  Korean = 8,
+  SimplifiedChinese = 9,
+  Vietnamese = 10,
 };
 
 inline constexpr int languageCount = 11;
@@ -27,4 +27,4 @@ const char* languageTag(Language language);
 
 bool isRightToLeft(Language language);
 
-} // namespace engine
+}  // namespace engine

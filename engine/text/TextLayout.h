@@ -16,21 +16,21 @@ class GlyphAtlas;
 // script runs and font fallback, shaping, wrapping, best fit and alignment.
 // One instance owns the fonts and the glyph atlas its quads point into.
 class TextLayout {
-public:
-    explicit TextLayout(FontFiles files = {}, int atlasSize = 1024);
-    ~TextLayout();
-    TextLayout(const TextLayout&) = delete;
-    TextLayout& operator=(const TextLayout&) = delete;
+ public:
+  explicit TextLayout(FontFiles files = {}, int atlasSize = 1024);
+  ~TextLayout();
+  TextLayout(const TextLayout&) = delete;
+  TextLayout& operator=(const TextLayout&) = delete;
 
-    LaidOutText layout(std::string_view utf8, const TextStyle& style);
+  LaidOutText layout(std::string_view utf8, const TextStyle& style);
 
-    const GlyphAtlas& atlas() const;
-    GlyphAtlas& atlas();
-    const FontLibrary& fonts() const;
+  const GlyphAtlas& atlas() const;
+  GlyphAtlas& atlas();
+  const FontLibrary& fonts() const;
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
-} // namespace engine
+}  // namespace engine

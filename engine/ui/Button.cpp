@@ -3,18 +3,18 @@
 namespace engine {
 
 void Button::pointerDown(const PointerEvent& event) {
-    Selectable::pointerDown(event);
-    if (interactable()) onPointerDown.invoke();
+  Selectable::pointerDown(event);
+  if (interactable()) onPointerDown.invoke();
 }
 
 void Button::pointerUp(const PointerEvent& event, bool cancelled) {
-    const bool wasPressed = isPressed();
-    Selectable::pointerUp(event, cancelled);
-    if (wasPressed) onPointerUp.invoke();
+  const bool wasPressed = isPressed();
+  Selectable::pointerUp(event, cancelled);
+  if (wasPressed) onPointerUp.invoke();
 }
 
 void Button::pointerClick(const PointerEvent&) {
-    if (interactable() && isActiveAndEnabled()) onClick.invoke();
+  if (interactable() && isActiveAndEnabled()) onClick.invoke();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -15,21 +15,21 @@ enum class FillOrigin { Bottom, Right, Top, Left };
 // rectangle, optionally shown only in part: a bar that empties, a clock
 // hand that sweeps, for the power-up timers.
 class Image : public Graphic {
-public:
-    Sprite sprite;
-    ImageType type = ImageType::Simple;
-    FillMethod fillMethod = FillMethod::Radial360;
-    FillOrigin fillOrigin = FillOrigin::Bottom;
-    bool fillClockwise = true;
+ public:
+  Sprite sprite;
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  FillOrigin fillOrigin = FillOrigin::Bottom;
+  bool fillClockwise = true;
 
-    float fillAmount() const { return fillAmount_; }
-    void setFillAmount(float amount); // clamped to [0, 1]
+  float fillAmount() const { return fillAmount_; }
+  void setFillAmount(float amount);  // clamped to [0, 1]
 
-    void buildMesh(UiMesh& mesh, const UiRect& rect, float pixelScale) override;
-    const Texture* texture() const override { return sprite.texture.get(); }
+  void buildMesh(UiMesh& mesh, const UiRect& rect, float pixelScale) override;
+  const Texture* texture() const override { return sprite.texture.get(); }
 
-private:
-    float fillAmount_ = 1;
+ private:
+  float fillAmount_ = 1;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,32 +14,32 @@ namespace engine {
 // virtuals, or listen to the events (by function, or by method name so a
 // copied scene calls its own controller).
 class InputArea : public Graphic, public PointerHandler {
-public:
-    UiEvent<> onPress;
-    UiEvent<> onHold;
-    UiEvent<> onRelease;
+ public:
+  UiEvent<> onPress;
+  UiEvent<> onHold;
+  UiEvent<> onRelease;
 
-    InputArea() { color = {1, 1, 1, 0}; }
+  InputArea() { color = {1, 1, 1, 0}; }
 
-    bool isPressed() const { return pointer_ >= 0; }
+  bool isPressed() const { return pointer_ >= 0; }
 
-    bool acceptsPress() const override { return true; }
-    void pointerDown(const PointerEvent& event) override;
-    void pointerHeld(const PointerEvent& event) override;
-    void pointerUp(const PointerEvent& event, bool cancelled) override;
+  bool acceptsPress() const override { return true; }
+  void pointerDown(const PointerEvent& event) override;
+  void pointerHeld(const PointerEvent& event) override;
+  void pointerUp(const PointerEvent& event, bool cancelled) override;
 
-    void buildMesh(UiMesh&, const UiRect&, float) override {}
+  void buildMesh(UiMesh&, const UiRect&, float) override {}
 
-protected:
-    void created() override;
-    void disabled() override { pointer_ = -1; }
+ protected:
+  void created() override;
+  void disabled() override { pointer_ = -1; }
 
-    virtual void pressed(const PointerEvent&) { onPress.invoke(); }
-    virtual void held(const PointerEvent&) { onHold.invoke(); }
-    virtual void released(const PointerEvent&) { onRelease.invoke(); }
+  virtual void pressed(const PointerEvent&) { onPress.invoke(); }
+  virtual void held(const PointerEvent&) { onHold.invoke(); }
+  virtual void released(const PointerEvent&) { onRelease.invoke(); }
 
-private:
-    int pointer_ = -1;
+ private:
+  int pointer_ = -1;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,15 +11,15 @@ namespace engine {
 class Button;
 
 class PadNavigator {
-public:
-    static void setEnabled(bool enabled);
-    static bool enabled();
-    // The Ui's event stage calls this after the pointers are routed.
-    static void route();
-    // Whether this frame's A press went to a button (the game then leaves it alone).
-    static bool clickedThisFrame();
-    static Button* focused();
-    static void reset();
+ public:
+  static void setEnabled(bool enabled);
+  static bool enabled();
+  // The Ui's event stage calls this after the pointers are routed.
+  static void route();
+  // Whether this frame's A press went to a button (the game then leaves it alone).
+  static bool clickedThisFrame();
+  static Button* focused();
+  static void reset();
 };
 
-} // namespace engine
+}  // namespace engine

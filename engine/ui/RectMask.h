@@ -9,4 +9,4 @@ namespace engine {
 // catch presses. The clip is the rectangle's screen-aligned bounds.
 class RectMask : public Component {};
 
-} // namespace engine
+}  // namespace engine

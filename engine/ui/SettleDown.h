@@ -9,9 +9,9 @@ namespace engine {
 
 class SettleDown : public Component {
  public:
-  float restY = 0;        // anchored y of the floor it rests on
-  float gravity = 6000;   // reference units per second squared
-  float speed = 0;        // downward, reference units per second
+  float restY = 0;       // anchored y of the floor it rests on
+  float gravity = 6000;  // reference units per second squared
+  float speed = 0;       // downward, reference units per second
 
   // A push downward (reference units per second added to the fall).
   void Push(float impulse) { speed += impulse; }

@@ -13,37 +13,37 @@ class RectTransform;
 // value and the handle sits at it; both are laid out by their anchors, so
 // the bar keeps its look at any size.
 class Slider : public Selectable {
-public:
-    float minValue = 0;
-    float maxValue = 1;
-    bool wholeNumbers = false;
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    UiEvent<float> onValueChanged;
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool wholeNumbers = false;
+  Ref<RectTransform> fillRect;
+  Ref<RectTransform> handleRect;
+  UiEvent<float> onValueChanged;
 
-    float value() const { return value_; }
-    void setValue(float value);
-    // For restoring a saved setting without echoing it back as a change.
-    void setValueWithoutNotify(float value);
-    float normalizedValue() const;
-    void setNormalizedValue(float normalized);
+  float value() const { return value_; }
+  void setValue(float value);
+  // For restoring a saved setting without echoing it back as a change.
+  void setValueWithoutNotify(float value);
+  float normalizedValue() const;
+  void setNormalizedValue(float normalized);
 
-    bool acceptsDrag() const override { return true; }
-    bool dragsOnPress() const override { return true; }
-    void beginDrag(const PointerEvent& event) override;
-    void drag(const PointerEvent& event) override;
+  bool acceptsDrag() const override { return true; }
+  bool dragsOnPress() const override { return true; }
+  void beginDrag(const PointerEvent& event) override;
+  void drag(const PointerEvent& event) override;
 
-protected:
-    void enabled() override;
+ protected:
+  void enabled() override;
 
-private:
-    float constrained(float value) const;
-    void set(float value, bool notify);
-    void follow(glm::vec2 screen);
-    void updateVisuals();
-    RectTransform* track() const;
+ private:
+  float constrained(float value) const;
+  void set(float value, bool notify);
+  void follow(glm::vec2 screen);
+  void updateVisuals();
+  RectTransform* track() const;
 
-    float value_ = 0;
+  float value_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

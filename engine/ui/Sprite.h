@@ -10,9 +10,9 @@ class Texture;
 
 // A picture: a texture, or a part of one (an icon in a sheet).
 struct Sprite {
-    std::shared_ptr<Texture> texture;
-    glm::vec2 uvTopLeft{0, 0};
-    glm::vec2 uvBottomRight{1, 1};
+  std::shared_ptr<Texture> texture;
+  glm::vec2 uvTopLeft{0, 0};
+  glm::vec2 uvBottomRight{1, 1};
 };
 
-} // namespace engine
+}  // namespace engine

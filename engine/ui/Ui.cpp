@@ -21,71 +21,81 @@ namespace {
 constexpr const char* systemKey = "engine.ui";
 
 struct State {
-    bool installed = false;
-    Language language = Language::English;
-    std::unique_ptr<TextLayout> text;
-    GlyphTexture glyphs;
-    PointerRouter router;
-    UiPainter painter;
+  bool installed = false;
+  Language language = Language::English;
+  std::unique_ptr<TextLayout> text;
+  GlyphTexture glyphs;
+  PointerRouter router;
+  UiPainter painter;
 };
 
 State& state() {
-    static State s;
-    return s;
+  static State s;
+  return s;
 }
 
-} // namespace
+}  // namespace
 
 void Ui::install() {
-    State& s = state();
-    if (s.installed) return;
-    s.installed = true;
-    Input::install();
-    // After the input stage (-100) has read the frame's events, before any game code.
-    // Pointers first: the press that focuses a field lets it take the same frame's typing.
-    Loop::addSystem(Stage::Events, systemKey, [] { routePointers(); routeTyping(); PadNavigator::route(); }, -50);
-    SceneRenderer::addOverlaySource(systemKey, &Ui::draw, 100);
-    World::addResetHook(systemKey, [] { state().router.reset(); PadNavigator::reset(); });
+  State& s = state();
+  if (s.installed) return;
+  s.installed = true;
+  Input::install();
+  // After the input stage (-100) has read the frame's events, before any game code.
+  // Pointers first: the press that focuses a field lets it take the same frame's typing.
+  Loop::addSystem(
+      Stage::Events, systemKey,
+      [] {
+        routePointers();
+        routeTyping();
+        PadNavigator::route();
+      },
+      -50);
+  SceneRenderer::addOverlaySource(systemKey, &Ui::draw, 100);
+  World::addResetHook(systemKey, [] {
+    state().router.reset();
+    PadNavigator::reset();
+  });
 }
 
 void Ui::uninstall() {
-    State& s = state();
-    Loop::removeSystem(systemKey);
-    SceneRenderer::removeOverlaySource(systemKey);
-    s.router.reset();
-    s.installed = false;
+  State& s = state();
+  Loop::removeSystem(systemKey);
+  SceneRenderer::removeOverlaySource(systemKey);
+  s.router.reset();
+  s.installed = false;
 }
 
 void Ui::routePointers() {
-    const auto entries = UiTree::collect(Input::screenSize());
-    state().router.route(Input::frameEvents(), entries);
+  const auto entries = UiTree::collect(Input::screenSize());
+  state().router.route(Input::frameEvents(), entries);
 }
 
 void Ui::routeTyping() {
-    for (const InputEvent& e : Input::frameEvents()) {
-        TextInput* field = TextInput::focused();
-        if (!field) return;
-        if (e.type == InputEvent::Type::TextInput)
-            field->insertText(e.text);
-        else if (e.type == InputEvent::Type::KeyDown && e.key == Key::Backspace)
-            field->deleteBackward();
-    }
+  for (const InputEvent& e : Input::frameEvents()) {
+    TextInput* field = TextInput::focused();
+    if (!field) return;
+    if (e.type == InputEvent::Type::TextInput)
+      field->insertText(e.text);
+    else if (e.type == InputEvent::Type::KeyDown && e.key == Key::Backspace)
+      field->deleteBackward();
+  }
 }
 
 void Ui::draw(OverlayBatch& batch) {
-    State& s = state();
-    const auto entries = UiTree::collect(Input::screenSize());
-    s.painter.paint(entries, textLayout().atlas(), batch);
-    s.glyphs.sync(textLayout().atlas());
+  State& s = state();
+  const auto entries = UiTree::collect(Input::screenSize());
+  s.painter.paint(entries, textLayout().atlas(), batch);
+  s.glyphs.sync(textLayout().atlas());
 }
 
 Language Ui::language() { return state().language; }
 void Ui::setLanguage(Language language) { state().language = language; }
 
 TextLayout& Ui::textLayout() {
-    State& s = state();
-    if (!s.text) s.text = std::make_unique<TextLayout>();
-    return *s.text;
+  State& s = state();
+  if (!s.text) s.text = std::make_unique<TextLayout>();
+  return *s.text;
 }
 
 const Texture* Ui::glyphTexture() { return state().glyphs.texture(textLayout().atlas()); }
@@ -94,4 +104,4 @@ Graphic* Ui::raycast(glm::vec2 screen) { return UiTree::hit(UiTree::collect(Inpu
 
 bool Ui::isPointerPressed(int pointerId) { return state().router.isPressed(pointerId); }
 
-} // namespace engine
+}  // namespace engine

@@ -22,26 +22,26 @@ class Texture;
 //   label->addComponent<engine::RectTransform>()->place({0.5f, 1}, {300, 60}, {0, -40});
 //   label->addComponent<engine::Text>()->text = "Tap to play";
 class Ui {
-public:
-    static void install();
-    static void uninstall();
+ public:
+  static void install();
+  static void uninstall();
 
-    // What the systems run; tests may call them directly.
-    static void routePointers();
-    // The frame's typed text and Backspace presses, to the focused TextInput.
-    static void routeTyping();
-    static void draw(OverlayBatch& batch);
+  // What the systems run; tests may call them directly.
+  static void routePointers();
+  // The frame's typed text and Backspace presses, to the focused TextInput.
+  static void routeTyping();
+  static void draw(OverlayBatch& batch);
 
-    // The language texts shape for unless they name their own.
-    static Language language();
-    static void setLanguage(Language language);
+  // The language texts shape for unless they name their own.
+  static Language language();
+  static void setLanguage(Language language);
 
-    static TextLayout& textLayout();
-    static const Texture* glyphTexture();
+  static TextLayout& textLayout();
+  static const Texture* glyphTexture();
 
-    // The front-most raycast target under a screen point, as of the current layout.
-    static Graphic* raycast(glm::vec2 screen);
-    static bool isPointerPressed(int pointerId = 0);
+  // The front-most raycast target under a screen point, as of the current layout.
+  static Graphic* raycast(glm::vec2 screen);
+  static bool isPointerPressed(int pointerId = 0);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,9 +9,9 @@ namespace engine {
 // them and before they go to the screen: a gradient, a shadow, a wave.
 // Every enabled tint on the object runs, in the order they were added.
 class VertexTint : public Component {
-public:
-    // `rect` is the widget's rectangle in the same local units as the mesh.
-    virtual void modify(UiMesh& mesh, const UiRect& rect) = 0;
+ public:
+  // `rect` is the widget's rectangle in the same local units as the mesh.
+  virtual void modify(UiMesh& mesh, const UiRect& rect) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

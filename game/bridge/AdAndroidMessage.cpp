@@ -78,9 +78,7 @@ void AdAndroidMessage::DropVideo() {
   hasScreen_ = false;
 }
 
-bool AdAndroidMessage::ScreenGone() const {
-  return hasScreen_ && !(actionScreen && actionScreen->activeInHierarchy());
-}
+bool AdAndroidMessage::ScreenGone() const { return hasScreen_ && !(actionScreen && actionScreen->activeInHierarchy()); }
 
 void AdAndroidMessage::callMsg(const std::string& info) {
   engine::log("接收成功");

@@ -96,9 +96,11 @@ AdMessageBox* AdMessageBox::Build() {
   engine::Image* panel = BridgeWidgets::Panel("AdMessagePanel", &dim->transform(), {0.5f, 0.5f}, {380, 240}, {0, 0},
                                               Color::rgb255(30, 46, 88));
   engine::Transform* p = &panel->transform();
-  box->message = BridgeWidgets::Label("TextAdMessage", p, {0.5f, 1}, {340, 130}, {0, -20}, 28, Color::rgb255(255, 255, 255));
+  box->message =
+      BridgeWidgets::Label("TextAdMessage", p, {0.5f, 1}, {340, 130}, {0, -20}, 28, Color::rgb255(255, 255, 255));
   box->message->richText = false;
-  box->buttonOk = BridgeWidgets::Button("ButtonAdOk", p, {0.5f, 0}, {150, 60}, {80, 40}, Color::rgb255(58, 178, 92), "", 24);
+  box->buttonOk =
+      BridgeWidgets::Button("ButtonAdOk", p, {0.5f, 0}, {150, 60}, {80, 40}, Color::rgb255(58, 178, 92), "", 24);
   box->buttonOk->onClick.addMethod(box, "ButtonOkClick");
   box->buttonCancel =
       BridgeWidgets::Button("ButtonAdCancel", p, {0.5f, 0}, {150, 60}, {-80, 40}, Color::rgb255(200, 70, 60), "", 24);

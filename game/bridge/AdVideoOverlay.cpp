@@ -24,13 +24,13 @@ constexpr float kBuildingGap = 52;
 
 // The countdown ("{n}" is the seconds left) and its end, in the table's language order.
 constexpr std::array<const char*, 11> kRewardIn{
-    "Reward in {n} s",   "Награда через {n} с", "Récompense dans {n} s", "Belohnung in {n} s",
-    "Recompensa en {n} s", "Recompensa em {n} s", "المكافأة خلال {n} ث",   "あと{n}秒で報酬",
-    "{n}초 후 보상",        "{n}秒后获得奖励",        "Nhận thưởng sau {n} giây"};
+    "Reward in {n} s",     "Награда через {n} с", "Récompense dans {n} s",   "Belohnung in {n} s",
+    "Recompensa en {n} s", "Recompensa em {n} s", "المكافأة خلال {n} ث",     "あと{n}秒で報酬",
+    "{n}초 후 보상",       "{n}秒后获得奖励",     "Nhận thưởng sau {n} giây"};
 constexpr std::array<const char*, 11> kRewardEarned{
-    "Reward earned!", "Награда получена!", "Récompense obtenue !", "Belohnung erhalten!",
-    "¡Recompensa obtenida!", "Recompensa obtida!", "حصلت على المكافأة!", "報酬を獲得！",
-    "보상 획득!", "已获得奖励！", "Đã nhận thưởng!"};
+    "Reward earned!",     "Награда получена!",  "Récompense obtenue !", "Belohnung erhalten!", "¡Recompensa obtenida!",
+    "Recompensa obtida!", "حصلت على المكافأة!", "報酬を獲得！",         "보상 획득!",          "已获得奖励！",
+    "Đã nhận thưởng!"};
 
 const char* inLanguage(const std::array<const char*, 11>& texts) {
   const int i = Modules::indexLanguage;
@@ -139,12 +139,13 @@ AdVideoOverlay* AdVideoOverlay::Build() {
   engine::DontDestroyOnLoad(root);
   engine::Image* dim = BridgeWidgets::Cover("AdVideoScreen", &root->transform(), Color{0, 0, 0, 0.82f});
   engine::Transform* s = &dim->transform();
-  engine::Image* frame =
-      BridgeWidgets::Panel("AdVideoFrame", s, {0.5f, 0.5f}, kScreen + glm::vec2{24, 150}, {0, 10}, Color::rgb255(22, 22, 30));
+  engine::Image* frame = BridgeWidgets::Panel("AdVideoFrame", s, {0.5f, 0.5f}, kScreen + glm::vec2{24, 150}, {0, 10},
+                                              Color::rgb255(22, 22, 30));
   engine::Transform* f = &frame->transform();
 
   // The picture: sky, sun, skyline, coins.
-  engine::Image* sky = BridgeWidgets::Panel("AdVideoPicture", f, {0.5f, 0.5f}, kScreen, {0, 20}, Color::rgb255(58, 46, 112));
+  engine::Image* sky =
+      BridgeWidgets::Panel("AdVideoPicture", f, {0.5f, 0.5f}, kScreen, {0, 20}, Color::rgb255(58, 46, 112));
   engine::Transform* p = &sky->transform();
   BridgeWidgets::Panel("Dusk", p, {0.5f, 0}, {kScreen.x, kScreen.y * 0.45f}, {0, 0}, Color::rgb255(238, 128, 84));
   auto* overlay = root->addComponent<AdVideoOverlay>();
@@ -153,8 +154,8 @@ AdVideoOverlay* AdVideoOverlay::Build() {
   overlay->sun = sun;
   const std::array<float, 7> heights{120, 180, 96, 150, 210, 130, 164};
   for (std::size_t i = 0; i < heights.size(); ++i) {
-    engine::Image* b = BridgeWidgets::Panel("Building", p, {0.5f, 0}, {48, heights[i]},
-                                            {0, 0}, Color::rgb255(40, 28, 66));
+    engine::Image* b =
+        BridgeWidgets::Panel("Building", p, {0.5f, 0}, {48, heights[i]}, {0, 0}, Color::rgb255(40, 28, 66));
     overlay->buildings.push_back(b);
     BridgeWidgets::Panel("Window", &b->transform(), {0.5f, 1}, {22, 14}, {0, -24}, Color::rgb255(255, 206, 96));
   }
@@ -170,7 +171,8 @@ AdVideoOverlay* AdVideoOverlay::Build() {
 
   // The reward's progress under the picture.
   BridgeWidgets::Panel("AdVideoBarBack", f, {0.5f, 0}, {kScreen.x, 14}, {0, 62}, Color::rgb255(60, 60, 72));
-  engine::Image* bar = BridgeWidgets::Panel("AdVideoBar", f, {0.5f, 0}, {kScreen.x, 14}, {0, 62}, Color::rgb255(88, 200, 104));
+  engine::Image* bar =
+      BridgeWidgets::Panel("AdVideoBar", f, {0.5f, 0}, {kScreen.x, 14}, {0, 62}, Color::rgb255(88, 200, 104));
   bar->type = engine::ImageType::Filled;
   bar->fillMethod = engine::FillMethod::Horizontal;
   bar->fillOrigin = engine::FillOrigin::Left;
@@ -178,8 +180,8 @@ AdVideoOverlay* AdVideoOverlay::Build() {
   overlay->textCountdown =
       BridgeWidgets::Label("TextAdCountdown", f, {0.5f, 0}, {kScreen.x, 36}, {0, 16}, 24, Color::rgb255(255, 255, 255));
 
-  engine::Button* close = BridgeWidgets::Button("ButtonAdClose", f, {1, 1}, {44, 44}, {-8, -6},
-                                                Color::rgb255(200, 70, 60), "X", 28);
+  engine::Button* close =
+      BridgeWidgets::Button("ButtonAdClose", f, {1, 1}, {44, 44}, {-8, -6}, Color::rgb255(200, 70, 60), "X", 28);
   close->onClick.addMethod(overlay, "ButtonCloseClick");
 
   overlay->screen = &dim->gameObject();

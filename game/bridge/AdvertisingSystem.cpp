@@ -55,7 +55,9 @@ void AdvertisingSystem::Control(const std::string& name, Callback callback) {
 void AdvertisingSystem::Control(const std::string& name, const std::string& parameter, Callback callback) {
   CallHostMethod(name, parameter, std::move(callback));
 }
-void AdvertisingSystem::Control(const std::string& name, bool test) { CallHostMethod(test ? "Test" + name : name, "", nullptr); }
+void AdvertisingSystem::Control(const std::string& name, bool test) {
+  CallHostMethod(test ? "Test" + name : name, "", nullptr);
+}
 void AdvertisingSystem::Control(const std::string& name, bool test, const std::string& parameter, Callback callback) {
   CallHostMethod(test ? "Test" + name : name, parameter, std::move(callback));
 }

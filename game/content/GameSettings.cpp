@@ -39,20 +39,25 @@ void DefineGameSettings() {
     engine::Settings::defineString(l.name, *l.member, l.help);
     if (l.service) engine::Settings::setCheck(l.name, ServiceAddressProblem);
   }
-  engine::Settings::defineString("linkRoom", Modules::linkRoom, "room service of the opponent race (ws:// on this machine, else wss://)");
+  engine::Settings::defineString("linkRoom", Modules::linkRoom,
+                                 "room service of the opponent race (ws:// on this machine, else wss://)");
   engine::Settings::setCheck("linkRoom", [](const std::string& address) {
     std::string refusal = address.empty() ? std::string() : RoomAddress::Refusal(address);
     return refusal.empty() ? refusal : "is refused: " + refusal;
   });
-  engine::Settings::defineFloat("requestTime", Modules::requestTime, 0.01f, 5, "polling interval of a web request, seconds");
+  engine::Settings::defineFloat("requestTime", Modules::requestTime, 0.01f, 5,
+                                "polling interval of a web request, seconds");
   engine::Settings::defineFloat("maxTime", Modules::maxTime, 1, 120, "time-out of a web request, seconds");
   engine::Settings::defineString("trackData", "",
                                  "folder of the level data (empty: the installed share/tramble/track beside the game)");
-  engine::Settings::defineString("languageData", "",
-                                 "folder of the language files en.json ... vi.json (empty: the installed share/tramble/languages)");
+  engine::Settings::defineString(
+      "languageData", "",
+      "folder of the language files en.json ... vi.json (empty: the installed share/tramble/languages)");
   // Its true range comes with the level data (CheckGameSettingsAgainstContent).
-  engine::Settings::defineInt("trackTheme", -1, -1, 1000, "start every run in this theme (-1: where the last run ended)");
-  engine::Settings::defineString("demoItem", "", "hand the hero this pick-up (jetpack, balloon, roadBonus, ...) once the run is on");
+  engine::Settings::defineInt("trackTheme", -1, -1, 1000,
+                              "start every run in this theme (-1: where the last run ended)");
+  engine::Settings::defineString("demoItem", "",
+                                 "hand the hero this pick-up (jetpack, balloon, roadBonus, ...) once the run is on");
   engine::Settings::defineFloat("demoItemAt", 2, 0, 600, "seconds into the run at which demoItem is handed out");
 }
 

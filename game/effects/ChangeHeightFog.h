@@ -11,13 +11,13 @@
 namespace engine {
 class GameObject;
 class Material;
-}
+}  // namespace engine
 
 class ChangeHeightFog : public engine::Component {
  public:
   float maxHeight = 50;
-  FloatPair fogOrigin = {70, 130};    // start, end
-  FloatPair fogMinValue = {0, 30};    // start, end
+  FloatPair fogOrigin = {70, 130};  // start, end
+  FloatPair fogMinValue = {0, 30};  // start, end
   std::shared_ptr<engine::Material> matBGFakeCity;
   engine::Color colorOrigin{1, 1, 1, 1};
 

@@ -6,10 +6,12 @@
 #include "engine/render/ParticleSystem.h"
 
 void DestroyParticle::started() {
-  if (!listSound.empty()) sound = listSound[static_cast<size_t>(engine::Random::range(0, static_cast<int>(listSound.size())))];
+  if (!listSound.empty())
+    sound = listSound[static_cast<size_t>(engine::Random::range(0, static_cast<int>(listSound.size())))];
   Modules::PlayAudioClipFree(sound, sound && sound->name() == "EatCoin");
   if (timeMore < 0) return;
   float lifetime = timeMore;
-  if (const auto* particles = gameObject().getComponentInChildren<engine::ParticleSystem>()) lifetime += particles->duration();
+  if (const auto* particles = gameObject().getComponentInChildren<engine::ParticleSystem>())
+    lifetime += particles->duration();
   engine::Destroy(&gameObject(), lifetime);
 }

@@ -21,7 +21,7 @@ class ButtonDownItem : public engine::Component {
   float maxHeightItem = 160;
   int timeRun = 10;  // physics steps of the animation
   bool statusOpen = false;
-  ObjectRef objParent;  // the scrolled content
+  ObjectRef objParent;                           // the scrolled content
   engine::Ref<engine::ScrollList> myScrollrect;  // optional
   float pointWorld = -1;
   float originElas = 0, originDeceler = 0;

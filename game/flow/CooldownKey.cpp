@@ -55,7 +55,8 @@ void CooldownKey::ShowMessageBox() {
   showing_ = true;
   SayTitles();
   const bool ready = runProgress && runProgress->fillAmount() >= 1;
-  if (textStatus) textStatus->text = (ready ? AllLanguages::menuClickView : AllLanguages::menuPleaseWait)[Modules::indexLanguage];
+  if (textStatus)
+    textStatus->text = (ready ? AllLanguages::menuClickView : AllLanguages::menuPleaseWait)[Modules::indexLanguage];
   cancelCall("UpdateTime");
   Wait();
 }
@@ -81,7 +82,8 @@ void CooldownKey::UpdateTime() {
   const float p = secondsCooldown > 0 ? static_cast<float>(elapsed) / secondsCooldown : 1.f;
   allowClick = p >= 1;
   if (textStatus)
-    textStatus->text = (allowClick ? AllLanguages::menuClickView : AllLanguages::menuPleaseWait)[Modules::indexLanguage];
+    textStatus->text =
+        (allowClick ? AllLanguages::menuClickView : AllLanguages::menuPleaseWait)[Modules::indexLanguage];
   if (runProgress) runProgress->setFillAmount(allowClick ? 1.f : p);
 }
 
@@ -92,8 +94,10 @@ void CooldownKey::ButtonViewAdsClick() {
   auto answer = [self](bool watched) {
     // An answer after the dialog has closed grants nothing.
     if (!self || !self->Open()) return;
-    if (watched) self->CallReward(true);
-    else BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
+    if (watched)
+      self->CallReward(true);
+    else
+      BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
   };
   if (!RequestVideo(answer)) answer(false);
 }
@@ -105,9 +109,11 @@ void CooldownKey::CallReward(bool watched) {
   RewardKeysSkis();
   // The wait starts over, so one wait pays one reward.
   ModulesSave::SaveNewDateTime(kStamp);
-  if (textNumMenu) textNumMenu->text = std::to_string(Reward() == std::string("Key") ? Modules::totalKey : Modules::totalSkis);
+  if (textNumMenu)
+    textNumMenu->text = std::to_string(Reward() == std::string("Key") ? Modules::totalKey : Modules::totalSkis);
   ButtonCloseClick();
-  const LanguageText& what = Reward() == std::string("Key") ? AllLanguages::menuGetFreeKeys : AllLanguages::menuGetFreeHua;
+  const LanguageText& what =
+      Reward() == std::string("Key") ? AllLanguages::menuGetFreeKeys : AllLanguages::menuGetFreeHua;
   BridgeHooks::alert(what[Modules::indexLanguage] + " +1 ");
 }
 
@@ -117,8 +123,10 @@ void CooldownKey::ButtonCloseClick() {
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   cancelCall("UpdateTime");
   engine::GameObject* box = messageBox ? messageBox.get() : &gameObject();
-  if (auto* animator = box->getComponent<engine::Animator>()) animator->setTrigger("TriClose");
-  else box->setActive(false);
+  if (auto* animator = box->getComponent<engine::Animator>())
+    animator->setTrigger("TriClose");
+  else
+    box->setActive(false);
 }
 
 void CooldownKey::frame() {

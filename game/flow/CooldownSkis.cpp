@@ -16,4 +16,6 @@ void CooldownSkis::SayTitles() {
   if (textInfo) textInfo->text = AllLanguages::menuNoteHoverboard[i];
 }
 
-bool CooldownSkis::RequestVideo(const std::function<void(bool)>& done) { return MainScreenHooks::testVideo("Skis", done); }
+bool CooldownSkis::RequestVideo(const std::function<void(bool)>& done) {
+  return MainScreenHooks::testVideo("Skis", done);
+}

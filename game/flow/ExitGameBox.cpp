@@ -36,8 +36,10 @@ void ExitGameBox::ShowExitGameBox() {
 
 void ExitGameBox::HideExitGameBox() {
   Modules::PlayAudioClipFree(Modules::audioButton, false);
-  if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger("TriClose");
-  else gameObject().setActive(false);
+  if (auto* animator = gameObject().getComponent<engine::Animator>())
+    animator->setTrigger("TriClose");
+  else
+    gameObject().setActive(false);
   BridgeHooks::adHome();
 }
 

@@ -3,9 +3,10 @@
 #include "game/localisation/AllLanguages.h"
 
 const engine::MethodTable* MessageInviteFB::methods() const {
-  static const auto table = engine::MethodTable::of<MessageInviteFB>(
-      {{"StartShowMessage", &MessageInviteFB::StartShowMessage}, {"ButtonInviteClick", &MessageInviteFB::ButtonInviteClick}},
-      SmallDialog::methods());
+  static const auto table =
+      engine::MethodTable::of<MessageInviteFB>({{"StartShowMessage", &MessageInviteFB::StartShowMessage},
+                                                {"ButtonInviteClick", &MessageInviteFB::ButtonInviteClick}},
+                                               SmallDialog::methods());
   return &table;
 }
 

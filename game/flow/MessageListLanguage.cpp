@@ -49,8 +49,9 @@ void MessageListLanguage::StartShowMessage() {
   }
   for (int i = 0; i < AllLanguages::languageCount; ++i) {
     if (!AllLanguages::listSupport[i]) continue;
-    engine::GameObject* row = i == 0 ? &item->gameObject()
-                                     : engine::Instantiate(item->gameObject(), {0, 0, 0}, {0, 0, 0}, &list->transform());
+    engine::GameObject* row = i == 0
+                                  ? &item->gameObject()
+                                  : engine::Instantiate(item->gameObject(), {0, 0, 0}, {0, 0, 0}, &list->transform());
     if (i > 0) row->setName("Row" + std::to_string(i));
     if (engine::Transform* a = row->transform().find("Avatar"))
       if (auto* image = a->gameObject().getComponent<engine::Image>();
@@ -107,8 +108,10 @@ void MessageListLanguage::RefreshScreens() {
 }
 
 void MessageListLanguage::CloseListLanguage() {
-  if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger("TriClose");
-  else gameObject().setActive(false);
+  if (auto* animator = gameObject().getComponent<engine::Animator>())
+    animator->setTrigger("TriClose");
+  else
+    gameObject().setActive(false);
   Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 

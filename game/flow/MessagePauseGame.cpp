@@ -22,8 +22,10 @@ const engine::MethodTable* MessagePauseGame::methods() const {
 }
 
 void MessagePauseGame::FireTrigger(const char* trigger) {
-  if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger(trigger);
-  else if (std::string_view(trigger) == "TriClose") gameObject().setActive(false);
+  if (auto* animator = gameObject().getComponent<engine::Animator>())
+    animator->setTrigger(trigger);
+  else if (std::string_view(trigger) == "TriClose")
+    gameObject().setActive(false);
 }
 
 void MessagePauseGame::UpdateLanguages() {

@@ -11,7 +11,9 @@ const engine::MethodTable* MessageRate::methods() const {
   return &table;
 }
 
-void MessageRate::StartShowMessage() { Say(AllLanguages::menuRate, AllLanguages::menuNoteRate, AllLanguages::menuButtonRate); }
+void MessageRate::StartShowMessage() {
+  Say(AllLanguages::menuRate, AllLanguages::menuNoteRate, AllLanguages::menuButtonRate);
+}
 
 void MessageRate::ButtonRateClick() {
   const std::string url = Modules::linkChange + Modules::linkStoreGame;

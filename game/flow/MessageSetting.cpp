@@ -70,7 +70,8 @@ void MessageSetting::StartShowMessage() {
   say(textButtonQuitGame, AllLanguages::menuQuitGame);
   show(valueLanguage, AllLanguages::listLangShort[i]);
   ShowValues();
-  if (engine::Slider* slider = sliderSensitivity.get()) slider->setValueWithoutNotify(Modules::valueSensitivity / 100.f);
+  if (engine::Slider* slider = sliderSensitivity.get())
+    slider->setValueWithoutNotify(Modules::valueSensitivity / 100.f);
 }
 
 void MessageSetting::ShowValues() {
@@ -105,7 +106,8 @@ void MessageSetting::ButtonLanguageClick() {
 
 void MessageSetting::ButtonVolumeBGClick() {
   Modules::volumeBackground = Modules::volumeBackground == 1 ? 0 : 1;
-  if (PageMainGame* page = PageMainGame::Main()) Modules::PlayAudioClipLoop(Modules::audioBackgrond, &page->transform());
+  if (PageMainGame* page = PageMainGame::Main())
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, &page->transform());
   Saved();
   button();
 }
@@ -144,8 +146,10 @@ void MessageSetting::ButtonCurvedWorld() {
 
 void MessageSetting::ButtonCloseMessage() {
   button();
-  if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger("TriClose");
-  else gameObject().setActive(false);
+  if (auto* animator = gameObject().getComponent<engine::Animator>())
+    animator->setTrigger("TriClose");
+  else
+    gameObject().setActive(false);
   BridgeHooks::adHome();
 }
 

@@ -3,9 +3,10 @@
 #include "game/localisation/AllLanguages.h"
 
 const engine::MethodTable* MessageShareFB::methods() const {
-  static const auto table = engine::MethodTable::of<MessageShareFB>(
-      {{"StartShowMessage", &MessageShareFB::StartShowMessage}, {"ButtonShareClick", &MessageShareFB::ButtonShareClick}},
-      SmallDialog::methods());
+  static const auto table =
+      engine::MethodTable::of<MessageShareFB>({{"StartShowMessage", &MessageShareFB::StartShowMessage},
+                                               {"ButtonShareClick", &MessageShareFB::ButtonShareClick}},
+                                              SmallDialog::methods());
   return &table;
 }
 

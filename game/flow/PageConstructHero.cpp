@@ -78,8 +78,10 @@ void PageConstructHero::ForgetUnknownCodes() {
     list.erase(gone, list.end());
     if (!owns(list, "001")) list.insert(list.begin(), "001");
   };
-  prune(Modules::listHeroUnlock, [](const std::string& c) { return Hero(c) != nullptr; }, "hero");
-  prune(Modules::listSkisUnlock, [](const std::string& c) { return Skis(c) != nullptr; }, "hoverboard");
+  prune(
+      Modules::listHeroUnlock, [](const std::string& c) { return Hero(c) != nullptr; }, "hero");
+  prune(
+      Modules::listSkisUnlock, [](const std::string& c) { return Skis(c) != nullptr; }, "hoverboard");
   if (!owns(Modules::listHeroUnlock, Modules::codeHeroUse)) Modules::codeHeroUse = "001";
   if (!owns(Modules::listSkisUnlock, Modules::codeSkisUse)) Modules::codeSkisUse = "001";
 }
@@ -93,7 +95,8 @@ void PageConstructHero::CallStart() {
   codeHeroChoose = Modules::codeHeroUse;
   codeSkisChoose = Modules::codeSkisUse;
   if (textHighScore)
-    if (auto* effect = textHighScore->gameObject().getComponent<EffectUpScore>()) effect->StartEffect(Modules::totalScore);
+    if (auto* effect = textHighScore->gameObject().getComponent<EffectUpScore>())
+      effect->StartEffect(Modules::totalScore);
   ButtonBuyHeroClick(false);
 }
 

@@ -35,7 +35,7 @@ class PageConstructHero : public engine::Component {
   glm::vec3 pointShowHero{0, 0, 0}, pointShowSkis{0, 0.4f, 0};
   float scaleShowHero = 1, scaleShowSkis = 1;
   std::vector<glm::vec3> pointShowThumHero, pointShowThumSkis;  // one per entry
-  std::vector<glm::vec2> thumbAtHero, thumbAtSkis;  // the buttons over them, in the content's space
+  std::vector<glm::vec2> thumbAtHero, thumbAtSkis;              // the buttons over them, in the content's space
   float scaleShowThumHero = 0.18f, scaleShowThumSkis = 0.22f;
   ObjectRef heroChooseShow;
   engine::Ref<engine::Image> iconHeroSale, iconSkisSale;

@@ -15,7 +15,7 @@ class PageHighScore : public engine::Component {
   TextRef textTapToContinue;
   ObjectRef pointBeginHero;  // where the hero enters, and its parent
   glm::vec3 angleBeginHero{0, 0, 0};
-  ObjectRef pointShowHero;   // where he runs to
+  ObjectRef pointShowHero;  // where he runs to
   float speedMove = 3;
   ObjectRef myHero;
 

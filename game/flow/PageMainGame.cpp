@@ -5,20 +5,20 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Log.h"
 #include "game/effects/ChangeHeightFog.h"
 #include "game/flow/MainScreenHooks.h"
 #include "game/flow/SwipeSensitivity.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/hero/SceneUtil.h"
 #include "game/hero/ShadowFixed.h"
 #include "game/hero/SkisController.h"
-#include "game/hero/RunUpHooks.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/track/EnemyController.h"
 #include "game/track/TerrainController.h"
@@ -184,10 +184,14 @@ void PageMainGame::InputButtonUp() {
 void PageMainGame::SendSwipe(const std::string& direction, bool checkMoreMove) {
   HeroController* hero = Hero();
   if (!hero) return;
-  if (direction == "left") hero->MoveLeft(checkMoreMove);
-  else if (direction == "right") hero->MoveRight(checkMoreMove);
-  else if (direction == "up") hero->MoveUp(checkMoreMove);
-  else if (direction == "down") hero->MoveDown(checkMoreMove);
+  if (direction == "left")
+    hero->MoveLeft(checkMoreMove);
+  else if (direction == "right")
+    hero->MoveRight(checkMoreMove);
+  else if (direction == "up")
+    hero->MoveUp(checkMoreMove);
+  else if (direction == "down")
+    hero->MoveDown(checkMoreMove);
 }
 
 void PageMainGame::SendDoubleTap() {
@@ -406,7 +410,8 @@ void PageMainGame::CheckTapNow() {
 }
 
 void PageMainGame::UpdateNeedKeys(std::int64_t total) {
-  if (textNeedKeys) textNeedKeys->text = AllLanguages::playKeyNeed[Modules::indexLanguage] + " " + std::to_string(total);
+  if (textNeedKeys)
+    textNeedKeys->text = AllLanguages::playKeyNeed[Modules::indexLanguage] + " " + std::to_string(total);
 }
 
 void PageMainGame::UpdateKeys() {

@@ -9,10 +9,10 @@
 #include "game/flow/BackKey.h"
 #include "game/flow/CooldownKey.h"
 #include "game/flow/MainScreenHooks.h"
-#include "game/hero/RunUpHooks.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/MessageSetting.h"
 #include "game/flow/PageMainGame.h"
+#include "game/hero/RunUpHooks.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/PageAchievement.h"
 #include "game/state/LifecycleHooks.h"
@@ -89,9 +89,10 @@ void PageMainGame::UpdateNewTotalKey() {
 // --- Offers and panels -------------------------------------------------
 
 bool PageMainGame::CheckNoMessageShow() const {
-  for (const ObjectRef* o : std::initializer_list<const ObjectRef*>{&mesSetting, &mesPauseGame, &Modules::mesSaveMeBox, &Modules::mesNotEnoughKey, &getSkisBox,
-                             &getKeysBox, &missionsBox, &challengeBox, &listLanguageBox, &mesCountTime, &networkBox,
-                             &roomBox, &findOpponentsBox, &Modules::bonusFirstBox, &Modules::resultOnlineBox})
+  for (const ObjectRef* o : std::initializer_list<const ObjectRef*>{
+           &mesSetting, &mesPauseGame, &Modules::mesSaveMeBox, &Modules::mesNotEnoughKey, &getSkisBox, &getKeysBox,
+           &missionsBox, &challengeBox, &listLanguageBox, &mesCountTime, &networkBox, &roomBox, &findOpponentsBox,
+           &Modules::bonusFirstBox, &Modules::resultOnlineBox})
     if (shown(*o)) return false;
   return true;
 }

@@ -8,7 +8,8 @@
 #include "game/progression/BridgeHooks.h"
 
 const engine::MethodTable* SmallDialog::methods() const {
-  static const auto table = engine::MethodTable::of<SmallDialog>({{"ButtonCloseClick", &SmallDialog::ButtonCloseClick}});
+  static const auto table =
+      engine::MethodTable::of<SmallDialog>({{"ButtonCloseClick", &SmallDialog::ButtonCloseClick}});
   return &table;
 }
 
@@ -20,8 +21,10 @@ void SmallDialog::Say(const LanguageText& title, const LanguageText& note, const
 }
 
 void SmallDialog::ButtonCloseClick() {
-  if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger("TriClose");
-  else gameObject().setActive(false);
+  if (auto* animator = gameObject().getComponent<engine::Animator>())
+    animator->setTrigger("TriClose");
+  else
+    gameObject().setActive(false);
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   BridgeHooks::adHome();
 }

@@ -95,8 +95,7 @@ bool CameraController::CeilingRuleApplies() const {
   if (Modules::useJumper || Modules::useRocket || Modules::useCable) return false;
   if (Modules::statusGame == StatusGame::flyScene || Modules::allowUseHoverbike) return false;
   if (Modules::mainCharacter)
-    if (auto* hero = Modules::mainCharacter->getComponent<HeroController>(); hero && hero->hideMeshBonus)
-      return false;
+    if (auto* hero = Modules::mainCharacter->getComponent<HeroController>(); hero && hero->hideMeshBonus) return false;
   return true;
 }
 

@@ -17,19 +17,17 @@ struct HeroClipSet {
   HeroClip aniIdleMenu, aniActionMenu, aniOhNoMenu;
 
   // Running styles.
-  HeroClip aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
-      aniRunCable, aniRunCableMagnet, aniRunJumper, aniRunBonus;
+  HeroClip aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet, aniRunCable,
+      aniRunCableMagnet, aniRunJumper, aniRunBonus;
 
   HeroClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower, aniJumpSkis, aniJumpSkisPower,
       aniJumpSkisMagnet, aniJumpSkisMagnetPower;
 
-  HeroClip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallCable,
-      aniFallJumper;
+  HeroClip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallCable, aniFallJumper;
 
   HeroClip aniLeftNormal, aniLeftMagnet, aniLeftSkis, aniLeftSkisMagnet, aniLeftRocket, aniLeftRocketMagnet;
   HeroClipList aniLeftCable, aniLeftCableMagnet;
-  HeroClip aniRightNormal, aniRightMagnet, aniRightSkis, aniRightSkisMagnet, aniRightRocket,
-      aniRightRocketMagnet;
+  HeroClip aniRightNormal, aniRightMagnet, aniRightSkis, aniRightSkisMagnet, aniRightRocket, aniRightRocketMagnet;
   HeroClipList aniRightCable, aniRightCableMagnet;
 
   HeroClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;

@@ -10,8 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/hero/CameraController.h"
-#include "game/hero/ShadowFixed.h"
 #include "game/hero/RunUpHooks.h"
+#include "game/hero/ShadowFixed.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/BonusRoadDown.h"
 

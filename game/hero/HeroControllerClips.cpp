@@ -94,8 +94,8 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
   if (autoReturn && !CheckAniAllowReturnRun()) return;
   if (mesAniRunNow == TypeAniRun::callSkis) {
     const bool magnet = typeAniRun == TypeAniRun::runSkisMagnet;
-    CallAniNew(magnet ? aniRunSkisMagnet : aniRunSkis, magnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis,
-               true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
+    CallAniNew(magnet ? aniRunSkisMagnet : aniRunSkis, magnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis, true,
+               1, Modules::moreSpeedAni, Modules::maxSpeedAni);
     RemoveSpeedSlow();
     statusHero = StatusHero::run;
     return;

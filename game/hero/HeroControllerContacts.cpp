@@ -9,9 +9,9 @@
 #include "game/hero/CameraController.h"
 #include "game/hero/ClearAround.h"
 #include "game/hero/ContactClassifier.h"
+#include "game/hero/HeroController.h"
 #include "game/hero/PanelShowUseItem.h"
 #include "game/hero/PlaySparksSkis.h"
-#include "game/hero/HeroController.h"
 #include "game/hero/RunUpHooks.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/EnemyController.h"
@@ -47,8 +47,7 @@ void HeroController::collisionBegin(const engine::Collision& collision) {
   // A clip that ends by itself may now end into running whatever it was;
   // a running loop keeps its kind, or a change of style (the board or the
   // magnet coming off) would no longer know what is showing.
-  if (status != StatusGame::flyScene && handleJumpSkisWall == 0 && !RunLoopShowing())
-    mesAniRunNow = TypeAniRun::none;
+  if (status != StatusGame::flyScene && handleJumpSkisWall == 0 && !RunLoopShowing()) mesAniRunNow = TypeAniRun::none;
 
   ContactFacts facts;
   facts.info = other->getComponent<BarrierInformation>();
@@ -127,8 +126,8 @@ void HeroController::SideContact(TypeCollider kind, const BarrierInformation* in
       CallAniNew(left ? aniLeftSkisWallMagnet : aniRightSkisWallMagnet,
                  left ? TypeAniRun::wallLeftSkisMagnet : TypeAniRun::wallRightSkisMagnet, false, 1, 0, kNoLimit);
     else
-      CallAniNew(left ? aniLeftSkisWall : aniRightSkisWall,
-                 left ? TypeAniRun::wallLeftSkis : TypeAniRun::wallRightSkis, false, 1, 0, kNoLimit);
+      CallAniNew(left ? aniLeftSkisWall : aniRightSkisWall, left ? TypeAniRun::wallLeftSkis : TypeAniRun::wallRightSkis,
+                 false, 1, 0, kNoLimit);
     if (skisNow)
       if (auto* sparks = skisNow->getComponent<PlaySparksSkis>()) sparks->PlayParticle(left);
     doneMoveLeftRight = true;

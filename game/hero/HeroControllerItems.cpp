@@ -307,7 +307,8 @@ void HeroController::SetAniAddRocket() {
   }
   Modules::useJumper = false;
   const bool magnet = Modules::useMagnet;
-  StartRunStyle(magnet ? aniRunRocketMagnet : aniRunRocket, magnet ? TypeAniRun::runRocketMagnet : TypeAniRun::runRocket);
+  StartRunStyle(magnet ? aniRunRocketMagnet : aniRunRocket,
+                magnet ? TypeAniRun::runRocketMagnet : TypeAniRun::runRocket);
 }
 
 void HeroController::SetAniAddCable() {
@@ -365,9 +366,7 @@ void HeroController::SetAniAddBonus() {
 void HeroController::SetAniRemoveJumperRocketCable() {
   switch (typeAniRun) {
     case TypeAniRun::runRocket:
-    case TypeAniRun::runRocketMagnet:
-      CallAniNew(aniFallRocket, TypeAniRun::fallRocket, false, 1, 0, kNoLimit);
-      break;
+    case TypeAniRun::runRocketMagnet: CallAniNew(aniFallRocket, TypeAniRun::fallRocket, false, 1, 0, kNoLimit); break;
     case TypeAniRun::runJumper: CallAniNew(aniFallJumper, TypeAniRun::fallJumper, false, 1, 0, kNoLimit); break;
     case TypeAniRun::runCable:
     case TypeAniRun::runCableMagnet: CallAniNew(aniFallCable, TypeAniRun::fallCable, false, 1, 0, kNoLimit); break;

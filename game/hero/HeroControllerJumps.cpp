@@ -8,11 +8,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/ShadowFixed.h"
 #include "game/hero/PanelShowUseItem.h"
+#include "game/hero/ShadowFixed.h"
+#include "game/localisation/AllLanguages.h"
 #include "game/track/EnemyController.h"
 #include "game/track/TerrainController.h"
-#include "game/localisation/AllLanguages.h"
 
 namespace {
 constexpr float kNearGround = 5.5f;
@@ -106,8 +106,8 @@ bool HeroController::ApplyJumpKind() {
   if (Modules::usePower) {
     countTimeFallPower = 0;
     // Sneakers jump high only where no roof is in the way.
-    auto roof = pointCheckRay ? engine::Physics::raycast(pointCheckRay->transform().position(), {0, 1, 0})
-                              : std::nullopt;
+    auto roof =
+        pointCheckRay ? engine::Physics::raycast(pointCheckRay->transform().position(), {0, 1, 0}) : std::nullopt;
     if (!roof || roof->point.y > y + jumpPowerHeight + kSneakerHeadroom) {
       speedJump = numSpeedAct * speedJumpPower;
       maxHeightJump = y + jumpPowerHeight;

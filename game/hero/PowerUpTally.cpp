@@ -11,10 +11,10 @@ std::array<int, kKinds>& counts() {
 }  // namespace
 
 const char* PowerUpTally::Name(TypeItems kind) {
-  static constexpr const char* kNames[kKinds] = {
-      "coin",   "key",       "sneaker",  "magnet",    "jetpack",  "trampoline", "xpoint",
-      "hoverboard", "scoreBooster", "headStart", "mysteryBox", "hoverbike", "balloon", "missions",
-      "challenge", "nextGate", "roadBonus", "boxBonus", "startTunner", "endTunner"};
+  static constexpr const char* kNames[kKinds] = {"coin",       "key",       "sneaker",    "magnet",       "jetpack",
+                                                 "trampoline", "xpoint",    "hoverboard", "scoreBooster", "headStart",
+                                                 "mysteryBox", "hoverbike", "balloon",    "missions",     "challenge",
+                                                 "nextGate",   "roadBonus", "boxBonus",   "startTunner",  "endTunner"};
   const int i = static_cast<int>(kind);
   return i >= 0 && i < kKinds ? kNames[i] : "?";
 }

@@ -13,6 +13,9 @@ struct SetupItemBody {
 
   SetupItemBody() = default;
   SetupItemBody(std::string code, std::string bone, glm::vec3 point, glm::vec3 angle, glm::vec3 scale)
-      : codeBody(std::move(code)), nameBoneAdd(std::move(bone)), localPoint(point), localAngle(angle),
+      : codeBody(std::move(code)),
+        nameBoneAdd(std::move(bone)),
+        localPoint(point),
+        localAngle(angle),
         localScale(scale) {}
 };

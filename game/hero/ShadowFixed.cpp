@@ -26,7 +26,8 @@ void ShadowFixed::frame() {
   }
   lastHit.reset();
   if (pointRaycast)
-    if (auto hit = engine::Physics::raycast(pointRaycast->transform().position(), {0, -1, 0}, kRayLength, colliderAllow))
+    if (auto hit =
+            engine::Physics::raycast(pointRaycast->transform().position(), {0, -1, 0}, kRayLength, colliderAllow))
       lastHit = hit->point;
   if (!lastHit) {
     SetActiveShadow(false);

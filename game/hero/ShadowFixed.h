@@ -10,10 +10,10 @@
 
 class ShadowFixed : public engine::Component {
  public:
-  ObjectRef fakeShadow;     // template of the shadow
-  ObjectRef pointRaycast;   // where the ray down starts
+  ObjectRef fakeShadow;                       // template of the shadow
+  ObjectRef pointRaycast;                     // where the ray down starts
   std::uint32_t colliderAllow = 0xffffffffu;  // layers the shadow may lie on
-  ObjectRef shadowShow;     // the copy in use
+  ObjectRef shadowShow;                       // the copy in use
   std::optional<glm::vec3> lastHit;
 
   void SetActiveShadow(bool value);

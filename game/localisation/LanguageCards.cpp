@@ -15,6 +15,4 @@ std::vector<LanguageText::Texts>::const_iterator LanguageCards::begin() const {
   return AllLanguages::Items(key).begin();
 }
 
-std::vector<LanguageText::Texts>::const_iterator LanguageCards::end() const {
-  return AllLanguages::Items(key).end();
-}
+std::vector<LanguageText::Texts>::const_iterator LanguageCards::end() const { return AllLanguages::Items(key).end(); }

@@ -7,7 +7,11 @@ namespace fs = std::filesystem;
 namespace {
 
 engine::ShippedDataFolder::Search LanguageSearch() {
-  return {"Language data", "languageData", "en.json", "languages", LanguageDataFolder::SourceFolder(),
+  return {"Language data",
+          "languageData",
+          "en.json",
+          "languages",
+          LanguageDataFolder::SourceFolder(),
           "every text is the English built into the game"};
 }
 

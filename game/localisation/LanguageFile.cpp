@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/text/Language.h"
@@ -73,7 +73,8 @@ std::optional<LanguageColumn> LanguageFile::Parse(std::string_view json, const s
       continue;
     }
     if (LanguageTable::IsFixed(place->key)) {
-      engine::log("Language data: ", name, ": \"", member, "\" is the same in every language, set by the game; skipped");
+      engine::log("Language data: ", name, ": \"", member,
+                  "\" is the same in every language, set by the game; skipped");
       continue;
     }
     if (!value.is_string()) {
@@ -102,6 +103,7 @@ std::optional<LanguageColumn> LanguageFile::Read(const std::filesystem::path& fi
 
 std::string LanguageFile::FileName(int indexLanguage) {
   const bool known = indexLanguage >= 0 && indexLanguage < engine::languageCount;
-  return std::string(engine::languageTag(known ? engine::languageFromIndex(indexLanguage) : engine::Language::English)) +
+  return std::string(
+             engine::languageTag(known ? engine::languageFromIndex(indexLanguage) : engine::Language::English)) +
          ".json";
 }

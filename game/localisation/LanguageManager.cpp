@@ -11,7 +11,8 @@ namespace {
 bool chineseDevice() {
   using engine::platform::SystemLanguage;
   const SystemLanguage l = engine::platform::Platform::current().device().systemLanguage();
-  return l == SystemLanguage::Chinese || l == SystemLanguage::ChineseSimplified || l == SystemLanguage::ChineseTraditional;
+  return l == SystemLanguage::Chinese || l == SystemLanguage::ChineseSimplified ||
+         l == SystemLanguage::ChineseTraditional;
 }
 }  // namespace
 

@@ -37,9 +37,7 @@ LanguageTable LanguageTable::Build(const std::string& title, int coinBonusInvite
   return table;
 }
 
-const std::vector<LanguageText::Texts>& LanguageTable::Items(TextKey key) const {
-  return items[static_cast<int>(key)];
-}
+const std::vector<LanguageText::Texts>& LanguageTable::Items(TextKey key) const { return items[static_cast<int>(key)]; }
 
 int LanguageTable::ItemCount(TextKey key) {
   switch (key) {
@@ -101,9 +99,7 @@ void LanguageTable::FillGapsWithEnglish(const std::vector<LanguageColumn>& colum
 }
 
 void LanguageTable::FillFixed(const std::string& title) {
-  auto set = [this](TextKey key, const std::string& text) {
-    items[static_cast<int>(key)].front().fill(text);
-  };
+  auto set = [this](TextKey key, const std::string& text) { items[static_cast<int>(key)].front().fill(text); };
   auto text = [this](TextKey key, int language) -> std::string& {
     return items[static_cast<int>(key)].front()[language];
   };

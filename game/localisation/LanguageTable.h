@@ -28,8 +28,7 @@ class LanguageTable {
   // English source); a language without a column, or a text its column
   // lacks, shows the English text, and each key a language lacks is logged
   // once (an empty column was logged by its reader already).
-  static LanguageTable Build(const std::string& title, int coinBonusInvite,
-                             const std::vector<LanguageColumn>& columns);
+  static LanguageTable Build(const std::string& title, int coinBonusInvite, const std::vector<LanguageColumn>& columns);
 
   const std::vector<LanguageText::Texts>& Items(TextKey key) const;
 

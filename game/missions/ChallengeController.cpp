@@ -25,10 +25,18 @@ std::string RewardRange(const ChallengeOffer& offer) {
 }  // namespace
 
 OfferController::Slots ChallengeController::slots() const {
-  return {Modules::dataChallengeUse,   Modules::dataChallengeNew,          Modules::dataChallengeOld,
-          Modules::newChallenge,       Modules::autoGetChallenge,          Modules::linkGetChallenge,
-          "ChallengeQeld",             &ModulesSave::SaveDataChallenge,    &MissionsChallenge::ResetChallenge,
-          AllLanguages::menuChallenge, AllLanguages::menuTitleChallenge,   AllLanguages::menuNoteChallenge,
+  return {Modules::dataChallengeUse,
+          Modules::dataChallengeNew,
+          Modules::dataChallengeOld,
+          Modules::newChallenge,
+          Modules::autoGetChallenge,
+          Modules::linkGetChallenge,
+          "ChallengeQeld",
+          &ModulesSave::SaveDataChallenge,
+          &MissionsChallenge::ResetChallenge,
+          AllLanguages::menuChallenge,
+          AllLanguages::menuTitleChallenge,
+          AllLanguages::menuNoteChallenge,
           AllLanguages::menuNoChallenge};
 }
 
@@ -70,7 +78,8 @@ void ChallengeController::ShowLetters(const std::vector<std::string>& letters, s
   const float step = std::min(tileStep, width / static_cast<float>(std::max<std::size_t>(letters.size(), 1)));
   const float scale = step / tileStep;
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    engine::GameObject* tile = i == 0 ? &first->gameObject() : engine::Instantiate(first->gameObject(), &row->transform());
+    engine::GameObject* tile =
+        i == 0 ? &first->gameObject() : engine::Instantiate(first->gameObject(), &row->transform());
     if (i > 0) tile->setName("Tile" + std::to_string(i));
     if (auto* rect = tile->getComponent<engine::RectTransform>())
       rect->setAnchoredPosition({(static_cast<float>(i) - (static_cast<float>(letters.size()) - 1) / 2) * step, 0});

@@ -117,7 +117,8 @@ void MissionsChallenge::UpdateValueChallenge() {
     // (the first letter's box sits at the middle of "Content").
     if (auto* rect = slot->getComponent<engine::RectTransform>()) {
       const float n = static_cast<float>(Modules::listTextRequire.size());
-      rect->setAnchoredPosition({(static_cast<float>(i) - (n - 1) / 2) * rect->sizeDelta.x, rect->anchoredPosition().y});
+      rect->setAnchoredPosition(
+          {(static_cast<float>(i) - (n - 1) / 2) * rect->sizeDelta.x, rect->anchoredPosition().y});
     }
     if (auto* text = slot->getComponent<engine::Text>()) {
       text->text = Modules::listTextRequire[i];
@@ -163,9 +164,7 @@ int MissionsChallenge::BonusMissionsChallenge(int indexBonus, const std::string&
       ModulesSave::SaveScoreBooster();
       MissionsUpHooks::reCreateButtonItemBuys();
       break;
-    default:
-      engine::log("reward of unknown kind ", indexBonus, " not paid");
-      return 0;
+    default: engine::log("reward of unknown kind ", indexBonus, " not paid"); return 0;
   }
   engine::GameObject* panel = Modules::panelBonus.get();
   if (!panel) return applied;
@@ -178,7 +177,8 @@ int MissionsChallenge::BonusMissionsChallenge(int indexBonus, const std::string&
         icon && indexBonus < static_cast<int>(Modules::listIconBonus.size()) && Modules::listIconBonus[indexBonus])
       icon->sprite = *Modules::listIconBonus[indexBonus];
   if (parts.size() >= 2)
-    if (auto* amount = parts[1]->gameObject().getComponent<engine::Text>()) amount->text = "x" + std::to_string(applied);
+    if (auto* amount = parts[1]->gameObject().getComponent<engine::Text>())
+      amount->text = "x" + std::to_string(applied);
   if (parts.size() >= 3) {
     parts[2]->gameObject().setActive(!title.empty());
     // The text draws in the interface language's own font.

@@ -9,10 +9,18 @@
 #include "game/progression/ModulesSave.h"
 
 OfferController::Slots MissionsController::slots() const {
-  return {Modules::dataMissionsUse,   Modules::dataMissionsNew,          Modules::dataMissionsOld,
-          Modules::newMissions,       Modules::autoGetMissions,          Modules::linkGetMissions,
-          "MissionsQeld",             &ModulesSave::SaveDataMissions,    &MissionsChallenge::ResetMissions,
-          AllLanguages::menuMissions, AllLanguages::menuTitleMissions,   AllLanguages::menuNoteMissions,
+  return {Modules::dataMissionsUse,
+          Modules::dataMissionsNew,
+          Modules::dataMissionsOld,
+          Modules::newMissions,
+          Modules::autoGetMissions,
+          Modules::linkGetMissions,
+          "MissionsQeld",
+          &ModulesSave::SaveDataMissions,
+          &MissionsChallenge::ResetMissions,
+          AllLanguages::menuMissions,
+          AllLanguages::menuTitleMissions,
+          AllLanguages::menuNoteMissions,
           AllLanguages::menuNoMissions};
 }
 
@@ -32,5 +40,6 @@ void MissionsController::SetValueContent(const std::string& record) {
   if (engine::Text* t = numResult.get()) t->text = "x" + std::to_string(offer->amount);
   const int done = std::min(Modules::runItemMissions, offer->count);
   ShowProgress(record, done, offer->count);
-  if (engine::Image* fill = progressFill.get()) fill->setFillAmount(static_cast<float>(done) / static_cast<float>(offer->count));
+  if (engine::Image* fill = progressFill.get())
+    fill->setFillAmount(static_cast<float>(done) / static_cast<float>(offer->count));
 }

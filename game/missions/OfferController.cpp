@@ -4,8 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
@@ -47,9 +47,9 @@ void OfferController::HandleFailLoad() {
 }
 
 const engine::MethodTable* OfferController::methods() const {
-  static const auto table = engine::MethodTable::of<OfferController>(
-      {{"ButtonApplyCancelClick", &OfferController::ButtonApplyCancelClick},
-       {"ButtonCloseClick", &OfferController::ButtonCloseClick}});
+  static const auto table =
+      engine::MethodTable::of<OfferController>({{"ButtonApplyCancelClick", &OfferController::ButtonApplyCancelClick},
+                                                {"ButtonCloseClick", &OfferController::ButtonCloseClick}});
   return &table;
 }
 

@@ -60,7 +60,8 @@ engine::Routine RankingBoard::LoadCountry() {
   const std::string country = SaveLoadData::LoadData(GetCountryPlayer::nameVarCodeCountry, true);
   engine::platform::WebForm form;
   form.add("table", "useTramble").add("limit", "30").add("country", country.empty() ? "Null" : country);
-  engine::platform::WebRequest request = engine::platform::Platform::current().web().post(Modules::linkGetCountry, form);
+  engine::platform::WebRequest request =
+      engine::platform::Platform::current().web().post(Modules::linkGetCountry, form);
   co_await ServiceCall::Await(request);
   const std::string reply = ServiceCall::Answered(request) ? request.text() : std::string();
   request.release();

@@ -19,7 +19,7 @@ struct RankingRow {
   int rank = 0;  // the line's number from 1, blank lines counted
   std::string name;
   std::string picture;
-  std::string score;  // as received
+  std::string score;    // as received
   bool shaded = false;  // every second line, in Modules.colorListLine
   bool own = false;
 };
@@ -29,12 +29,12 @@ class RankingBoard : public engine::Component {
   using PictureSlot = std::shared_ptr<std::optional<engine::Picture>>;
 
   bool statusPost = false;
-  std::vector<RankingRow> rows;       // the best of all players
-  std::vector<PictureSlot> pictures;  // index-aligned with rows
+  std::vector<RankingRow> rows;              // the best of all players
+  std::vector<PictureSlot> pictures;         // index-aligned with rows
   std::vector<RankingRow> countryRows;       // the best of the player's country
   std::vector<PictureSlot> countryPictures;  // index-aligned with countryRows
-  int revision = 0;                   // moves whenever a list is replaced
-  ObjectRef loading;                  // hidden once rows arrive
+  int revision = 0;                          // moves whenever a list is replaced
+  ObjectRef loading;                         // hidden once rows arrive
   // Pictures download only while this screen shows (empty: the results page).
   ObjectRef pictureScreen;
   // The last load of the best of all had no address or no answer (a reply

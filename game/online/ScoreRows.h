@@ -10,7 +10,7 @@
 struct ScoreRow {
   int line = 0;  // 0-based, blank lines counted
   std::string name;
-  std::string picture;  // "Null" for none
+  std::string picture;    // "Null" for none
   std::string scoreText;  // as received, shown on the ranking
   std::int64_t score = 0;
 };

@@ -5,7 +5,8 @@
 #include "game/progression/ModulesSave.h"
 
 const engine::MethodTable* BuyItemController::methods() const {
-  static const auto table = engine::MethodTable::of<BuyItemController>({{"LoadDataNow", &BuyItemController::LoadDataNow}});
+  static const auto table =
+      engine::MethodTable::of<BuyItemController>({{"LoadDataNow", &BuyItemController::LoadDataNow}});
   return &table;
 }
 

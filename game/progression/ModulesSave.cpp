@@ -72,7 +72,9 @@ void ModulesSave::SaveDataChallenge() { Save("SaveDataChallenge", Modules::dataC
 void ModulesSave::SaveDataChallengeOld() { Save("SaveDataChallengeOld", Modules::dataChallengeOld); }
 void ModulesSave::SaveIndexTypeTerrain() { Save("SaveIndexTypeTerrain", Modules::indexTypeTerrain); }
 void ModulesSave::SaveIndexRunTerrain() { Save("SaveIndexRunTerrain", Modules::indexRunTerrain); }
-void ModulesSave::SavePointRunTerrain() { Save("SavePointRunTerrain", SaveFormat::Thousandths(Modules::pointRunTerrain)); }
+void ModulesSave::SavePointRunTerrain() {
+  Save("SavePointRunTerrain", SaveFormat::Thousandths(Modules::pointRunTerrain));
+}
 void ModulesSave::SavePointHeroTerrain() {
   Save("SavePointHeroTerrain", SaveFormat::Thousandths(Modules::pointHeroTerrain));
 }
@@ -91,12 +93,8 @@ void ModulesSave::SaveNewDateTime(const std::string& firstSave) {
   engine::platform::LocalDateTime now = platform.device().now();
   const std::string k[] = {firstSave + kStampParts[0], firstSave + kStampParts[1], firstSave + kStampParts[2],
                            firstSave + kStampParts[3], firstSave + kStampParts[4], firstSave + kStampParts[5]};
-  platform.store().setInts({{k[0], now.year},
-                            {k[1], now.month},
-                            {k[2], now.day},
-                            {k[3], now.hour},
-                            {k[4], now.minute},
-                            {k[5], now.second}});
+  platform.store().setInts(
+      {{k[0], now.year}, {k[1], now.month}, {k[2], now.day}, {k[3], now.hour}, {k[4], now.minute}, {k[5], now.second}});
   platform.store().flush();
 }
 

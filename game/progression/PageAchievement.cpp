@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/progression/EffectUpScore.h"
 #include "game/progression/BridgeHooks.h"
+#include "game/progression/EffectUpScore.h"
 #include "game/progression/ModulesSave.h"
 #include "game/progression/ScoreListHooks.h"
 
@@ -72,7 +72,8 @@ void PageAchievement::StartCount(const TextRef& text, float value) {
 }
 
 void PageAchievement::ShowScoreLists() {
-  for (auto [list, loading] : {std::pair{&panelTopCountry, &panelLoadingB}, std::pair{&panelTopWorld, &panelLoadingC}}) {
+  for (auto [list, loading] :
+       {std::pair{&panelTopCountry, &panelLoadingB}, std::pair{&panelTopWorld, &panelLoadingC}}) {
     engine::GameObject* indicator = loading->get();
     if (!indicator) continue;
     indicator->setActive(!*list);
@@ -128,22 +129,25 @@ void PageAchievement::BlinkDoubleCoin() {
   callLater("BlinkDoubleCoin", 0.5f);
 }
 
-bool PageAchievement::ResultsShown() const { return Modules::containAchievement && Modules::containAchievement->activeInHierarchy(); }
+bool PageAchievement::ResultsShown() const {
+  return Modules::containAchievement && Modules::containAchievement->activeInHierarchy();
+}
 
 void PageAchievement::DoubleCoins() {
   if (!ResultsShown()) return;
   engine::Ref<PageAchievement> self = this;
   // A success that arrives after the page was left pays nothing.
   const bool asked = BridgeHooks::video("double", BridgeHooks::WhileShown(gameObject(), [self](bool watched) {
-    if (!self) return;
-    // A video that failed or was cut short may work the next time: the offer stays.
-    if (!watched) {
-      BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
-      return;
-    }
-    self->CallReward(true);
-    BridgeHooks::alert(AllLanguages::DoubleWin[Modules::indexLanguage]);
-  }));
+                                          if (!self) return;
+                                          // A video that failed or was cut short may work the next time: the offer
+                                          // stays.
+                                          if (!watched) {
+                                            BridgeHooks::toast(AllLanguages::no404[Modules::indexLanguage]);
+                                            return;
+                                          }
+                                          self->CallReward(true);
+                                          BridgeHooks::alert(AllLanguages::DoubleWin[Modules::indexLanguage]);
+                                        }));
   if (asked) return;
   // Nobody can show a video here: say so, and stop the blinking that invites
   // another press. The button still answers, with the same message.

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/progression/PageAchievement.h"
 #include "game/progression/BridgeHooks.h"
+#include "game/progression/PageAchievement.h"
 #include "game/state/LifecycleHooks.h"
 
 namespace {

@@ -50,10 +50,22 @@ int PageOpenMysteryBox::CoinPrize(int amount) {
 
 void PageOpenMysteryBox::Apply(int kind, int amount) {
   switch (kind) {
-    case 0: Modules::totalCoin += CoinPrize(amount); ModulesSave::SaveCoin(); return;
-    case 1: Modules::totalKey += amount; ModulesSave::SaveKey(); return;
-    case 2: addCapped(Modules::totalSkis, amount, Modules::maxHoverboard); ModulesSave::SaveSkis(); return;
-    case 3: addCapped(Modules::totalHeadStart, amount, Modules::maxHeadstart); ModulesSave::SaveHeadStart(); return;
+    case 0:
+      Modules::totalCoin += CoinPrize(amount);
+      ModulesSave::SaveCoin();
+      return;
+    case 1:
+      Modules::totalKey += amount;
+      ModulesSave::SaveKey();
+      return;
+    case 2:
+      addCapped(Modules::totalSkis, amount, Modules::maxHoverboard);
+      ModulesSave::SaveSkis();
+      return;
+    case 3:
+      addCapped(Modules::totalHeadStart, amount, Modules::maxHeadstart);
+      ModulesSave::SaveHeadStart();
+      return;
     case 4:
       addCapped(Modules::totalScoreBooster, amount, Modules::maxScorebooster);
       ModulesSave::SaveScoreBooster();

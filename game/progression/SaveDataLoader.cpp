@@ -13,10 +13,10 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
 #include "game/progression/SaveFormat.h"
 #include "game/progression/SaveLoadData.h"
-#include "game/progression/BridgeHooks.h"
 #include "game/state/Modules.h"
 
 namespace {
@@ -34,8 +34,8 @@ std::int64_t ReadNumber(const std::string& key, std::int64_t fallback, std::int6
   std::int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc() && end == text.data() + text.size() && value >= min && value <= max) return value;
-  engine::log("save: the stored \"", key, "\" is not a whole number from ", min, " to ", max,
-              "; reading it as ", fallback);
+  engine::log("save: the stored \"", key, "\" is not a whole number from ", min, " to ", max, "; reading it as ",
+              fallback);
   return fallback;
 }
 
@@ -199,9 +199,9 @@ void SaveDataLoader::RollOverDay() {
   Modules::newMissions = !sameDay;
   Modules::newChallenge = !sameDay;
   if (sameDay) return;
-  SaveLoadData::SaveData("SaveOldDay",
-                         std::to_string(today.day) + ";" + std::to_string(today.month) + ";" + std::to_string(today.year),
-                         true);
+  SaveLoadData::SaveData(
+      "SaveOldDay", std::to_string(today.day) + ";" + std::to_string(today.month) + ";" + std::to_string(today.year),
+      true);
 }
 
 void SaveDataLoader::LoadMissionData() {

@@ -36,8 +36,7 @@ std::array<std::string, SaveLoadData::tableSize> SaveLoadData::TableFrom(std::st
 }
 
 bool SaveLoadData::IsValidTable(std::string_view order) {
-  static constexpr std::string_view wanted =
-      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz;,.-/";
+  static constexpr std::string_view wanted = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz;,.-/";
   if (order.size() != wanted.size()) return false;
   std::array<bool, 256> seen{};
   for (char c : order) {

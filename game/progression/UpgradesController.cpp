@@ -33,7 +33,8 @@ const Upgrade* find(int codeItem) {
 }  // namespace
 
 const engine::MethodTable* UpgradesController::methods() const {
-  static const auto table = engine::MethodTable::of<UpgradesController>({{"LoadDataNow", &UpgradesController::LoadDataNow}});
+  static const auto table =
+      engine::MethodTable::of<UpgradesController>({{"LoadDataNow", &UpgradesController::LoadDataNow}});
   return &table;
 }
 

@@ -296,8 +296,7 @@ void MessageNetwork::ShowRooms() {
   }
 }
 
-bool MessageNetwork::CheckAndSave(engine::TextInput* input, std::string& target, const char* restore,
-                                  void (*save)()) {
+bool MessageNetwork::CheckAndSave(engine::TextInput* input, std::string& target, const char* restore, void (*save)()) {
   std::string text = input ? input->text() : target;
   const auto first = text.find_first_not_of(" \t\r\n");
   text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
@@ -401,7 +400,8 @@ void MessageNetwork::UpdateLanguages() {
 bool MessageNetwork::TellServiceTrouble(NetworkMagnager& race) {
   const std::string& status = race.statusText;
   if (status != "no open room" && status != "cannot connect" && status != "lost") return false;
-  const std::string& why = status == "no open room" ? say(AllLanguages::netNoOpenRoom) : say(AllLanguages::netCannotConnect);
+  const std::string& why =
+      status == "no open room" ? say(AllLanguages::netNoOpenRoom) : say(AllLanguages::netCannotConnect);
   race.statusText.clear();
   if (MessageNetwork* dialog = Current()) dialog->ShowQuickMessage(why, 2.5f);
   return true;

@@ -31,7 +31,7 @@ class MessageNetwork : public engine::Component {
   ObjectRef quickMessageBox;
   TextRef textContentMessage;
   ObjectRef panelNetwork, panelRanking;
-  ObjectRef tabRanking, tabRace;  // the tab buttons: the open one lit
+  ObjectRef tabRanking, tabRace;       // the tab buttons: the open one lit
   ObjectRef roomBox, findOpponentBox;  // the room and search dialogs
   // Ranking tab.
   ObjectRef listTempMultiPlayer;  // "Content" holding the row template "Item"

@@ -32,8 +32,9 @@ bool ReadResult(const json& body, RoomMessage& message) {
   auto draw = body.find("draw");
   if (draw != body.end() && !draw->is_boolean()) return false;
   bool drawn = draw != body.end() && draw->get<bool>();
-  message.outcome = drawn ? RoomMessage::Outcome::draw
-                          : win->get<bool>() ? RoomMessage::Outcome::win : RoomMessage::Outcome::lose;
+  message.outcome = drawn              ? RoomMessage::Outcome::draw
+                    : win->get<bool>() ? RoomMessage::Outcome::win
+                                       : RoomMessage::Outcome::lose;
   message.why = Why(body);
   return true;
 }

@@ -12,12 +12,12 @@ struct RoomMessage {
   enum class Outcome { win, lose, draw };
 
   Kind kind = Kind::error;
-  std::vector<std::string> rooms;  // rooms: the open rooms, none empty
-  std::string name;                // ask, kicked: the player's name
-  std::string roster;              // roster: the names joined by ";", as sent
-  bool server = false;             // start: this device hosts the race
+  std::vector<std::string> rooms;   // rooms: the open rooms, none empty
+  std::string name;                 // ask, kicked: the player's name
+  std::string roster;               // roster: the names joined by ";", as sent
+  bool server = false;              // start: this device hosts the race
   Outcome outcome = Outcome::lose;  // result
-  std::string why;                 // joinFailed, result, error: the service's reason, cleaned
+  std::string why;                  // joinFailed, result, error: the service's reason, cleaned
 
   static std::optional<RoomMessage> Read(const std::string& text);
 };

@@ -14,7 +14,8 @@
 #include "game/race/NetworkMagnager.h"
 
 const engine::MethodTable* RunEffectViewEnemy::methods() const {
-  static const auto table = engine::MethodTable::of<RunEffectViewEnemy>({{"ResetView", &RunEffectViewEnemy::ResetView}});
+  static const auto table =
+      engine::MethodTable::of<RunEffectViewEnemy>({{"ResetView", &RunEffectViewEnemy::ResetView}});
   return &table;
 }
 

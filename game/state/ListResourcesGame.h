@@ -30,10 +30,10 @@ class ListResourcesGame : public engine::Component {
   std::vector<ListChallengeClass> listChallenge;
   std::vector<engine::Ref<engine::AudioSource>> audioSource;
 
-  AudioClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox, audioSwipeMove,
-      audioSwipeUp, audioUpSkis, audioSwipeDown, audioCollider, audioColliderDie, audioBrokenGlass, audioSurprise,
-      audioShowMessage, audioRocket, audioCable, audioTrapoline, audioParReborn, audioParColSkis, audioBonusText,
-      audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
+  AudioClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox, audioSwipeMove, audioSwipeUp,
+      audioUpSkis, audioSwipeDown, audioCollider, audioColliderDie, audioBrokenGlass, audioSurprise, audioShowMessage,
+      audioRocket, audioCable, audioTrapoline, audioParReborn, audioParColSkis, audioBonusText, audioEatBonusBox,
+      audioPoStart, audioPoNear, audioPoFar;
 
   // The language table registers here how it takes its flag icons and fonts,
   // so this holder does not depend on it.

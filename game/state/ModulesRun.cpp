@@ -9,9 +9,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/state/LifecycleHooks.h"
 #include "game/state/Modules.h"
 #include "game/state/RevivePrice.h"
-#include "game/state/LifecycleHooks.h"
 
 namespace {
 
@@ -197,11 +197,26 @@ FloatPair Modules::GetTimeItemUse(TypeItems codeItem) {
   const FloatPair* pair = &timeUseSkis;
   int level = levelUpgradeSkis;
   switch (codeItem) {
-    case TypeItems::sneaker: pair = &timeUsePower; level = levelUpgradePower; break;
-    case TypeItems::magnet: pair = &timeUseMagnet; level = levelUpgradeMagnet; break;
-    case TypeItems::jetpack: pair = &timeUseRocket; level = levelUpgradeRocket; break;
-    case TypeItems::xpoint: pair = &timeUseXPoint; level = levelUpgradeXPoint; break;
-    case TypeItems::hoverbike: pair = &timeUseCable; level = levelUpgradeCable; break;
+    case TypeItems::sneaker:
+      pair = &timeUsePower;
+      level = levelUpgradePower;
+      break;
+    case TypeItems::magnet:
+      pair = &timeUseMagnet;
+      level = levelUpgradeMagnet;
+      break;
+    case TypeItems::jetpack:
+      pair = &timeUseRocket;
+      level = levelUpgradeRocket;
+      break;
+    case TypeItems::xpoint:
+      pair = &timeUseXPoint;
+      level = levelUpgradeXPoint;
+      break;
+    case TypeItems::hoverbike:
+      pair = &timeUseCable;
+      level = levelUpgradeCable;
+      break;
     default: break;
   }
   const float add = timeAddPerLevel * static_cast<float>(level);

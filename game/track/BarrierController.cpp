@@ -36,8 +36,7 @@ float BarrierController::NearEnd() const { return transform().position().z - 0.5
 void BarrierController::step() {
   if (!startNow || Modules::statusGame != StatusGame::play) return;
   const float nearEnd = NearEnd();
-  if (nearEnd <= Modules::rangeRunObj && speedMove != 0)
-    transform().translate({0, 0, speedMove * Modules::speedGame});
+  if (nearEnd <= Modules::rangeRunObj && speedMove != 0) transform().translate({0, 0, speedMove * Modules::speedGame});
   if (nearEnd <= -lengthBarrier - Modules::rangeHireBack - farMoreHide) {
     gameObject().setActive(false);
     return;

@@ -40,7 +40,8 @@ engine::GameObject* CreatePoolTerrains::FindTemplate(const std::string& code) co
 
 void CreatePoolTerrains::BuildNext() {
   // Themes without codes hold nothing to build; step over them.
-  while (indexI < static_cast<int>(listSceneTerrain.size()) && listSceneTerrain[indexI].listTerrain.empty()) NextTheme();
+  while (indexI < static_cast<int>(listSceneTerrain.size()) && listSceneTerrain[indexI].listTerrain.empty())
+    NextTheme();
   if (indexI >= static_cast<int>(listSceneTerrain.size())) return;
   const std::string& code = listSceneTerrain[indexI].listTerrain[indexJ];
   engine::GameObject* instance = nullptr;

@@ -25,8 +25,7 @@ void CurvedController::step() {
   Drift(myCurved->yBias, minYBias, maxYBias, speedYBias, mesRunYBias, valueYBias);
 }
 
-void CurvedController::Drift(float& value, float min, float max, const FloatPair& speed, bool& running,
-                             float& rate) {
+void CurvedController::Drift(float& value, float min, float max, const FloatPair& speed, bool& running, float& rate) {
   if (!running) {
     rate = engine::Random::range(speed[0], speed[1]) * Modules::speedGame;
     running = true;

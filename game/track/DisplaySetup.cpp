@@ -7,17 +7,14 @@
 
 bool DisplaySetup::PlacementAllowed(float z) {
   switch (Modules::statusGame) {
-    case StatusGame::play:
-      return true;
+    case StatusGame::play: return true;
     case StatusGame::bonusEffect:
       if (Modules::useBonus) return true;
       [[fallthrough]];
     case StatusGame::menu:
     case StatusGame::start:
-    case StatusGame::flyScene:
-      return z > Modules::rangeTakeOff;
-    default:
-      return false;
+    case StatusGame::flyScene: return z > Modules::rangeTakeOff;
+    default: return false;
   }
 }
 

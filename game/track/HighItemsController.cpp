@@ -2,10 +2,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "game/effects/PlayParticle.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/RoundHalfEven.h"
 #include "game/track/TerrainController.h"
-#include "game/effects/PlayParticle.h"
 
 HighItemsController* HighItemsController::Find() {
   engine::GameObject* pool = Modules::poolOthers.get();

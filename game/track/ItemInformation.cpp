@@ -95,8 +95,9 @@ void ItemInformation::ResetItem() {
 void ItemInformation::step() {
   if (!startNow) return;
   if (meshShow && meshShow->activeSelf())
-    meshShow->transform().setLocalRotation(meshShow->transform().localRotation() *
-                                           engine::Transform::eulerToQuat({0, speedRotate * engine::Time::fixedDeltaTime(), 0}));
+    meshShow->transform().setLocalRotation(
+        meshShow->transform().localRotation() *
+        engine::Transform::eulerToQuat({0, speedRotate * engine::Time::fixedDeltaTime(), 0}));
   if (Modules::statusGame == StatusGame::play && transform().position().z <= -Modules::rangeHireBack) {
     gameObject().setActive(false);
     return;

@@ -9,7 +9,6 @@
 
 class ListUseTerrain {
  public:
-  explicit ListUseTerrain(std::vector<engine::Ref<engine::GameObject>>&& segments)
-      : listTerrain(std::move(segments)) {}
+  explicit ListUseTerrain(std::vector<engine::Ref<engine::GameObject>>&& segments) : listTerrain(std::move(segments)) {}
   std::vector<engine::Ref<engine::GameObject>> listTerrain;
 };

@@ -27,12 +27,9 @@ void MagnetController::step() {
 
 bool MagnetController::Works() const {
   switch (typeMagnet) {
-    case TypeMagnet::magnet:
-      return true;
-    case TypeMagnet::sneaker:
-      return !Modules::useMagnet;
-    case TypeMagnet::hoverboard:
-      return !Modules::useMagnet && !Modules::usePower;
+    case TypeMagnet::magnet: return true;
+    case TypeMagnet::sneaker: return !Modules::useMagnet;
+    case TypeMagnet::hoverboard: return !Modules::useMagnet && !Modules::usePower;
   }
   return false;
 }

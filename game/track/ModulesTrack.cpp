@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Text.h"
+#include "game/effects/Gradient.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/state/Modules.h"
-#include "game/effects/Gradient.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ void ModulesTrack::ShowMessageBonusRoad(int typeMessage) {
     SetBannerText(lines->childCount() > 0 ? lines->child(0) : nullptr, AllLanguages::playBonus[Modules::indexLanguage]);
     SetBannerText(lines->childCount() > 1 ? lines->child(1) : nullptr, AllLanguages::playRoad[Modules::indexLanguage]);
   }
-  if (auto* animator = banner->getComponent<engine::Animator>(); animator && animator->hasState("TextEffectBonusRoadRun"))
+  if (auto* animator = banner->getComponent<engine::Animator>();
+      animator && animator->hasState("TextEffectBonusRoadRun"))
     animator->play("TextEffectBonusRoadRun");
   Modules::oldTypeMessage = typeMessage;
 }

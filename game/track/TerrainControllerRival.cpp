@@ -5,8 +5,8 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Platform.h"
 #include "engine/picture/Picture.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,7 +67,8 @@ void TerrainController::PassRival() {
   if (n < 2) {
     panel->setActive(false);
   } else {
-    if (engine::Image* avatar = PanelAvatar(); avatar && Modules::iconAvatarNull) avatar->sprite = *Modules::iconAvatarNull;
+    if (engine::Image* avatar = PanelAvatar(); avatar && Modules::iconAvatarNull)
+      avatar->sprite = *Modules::iconAvatarNull;
     if (avatars.size() >= 2) startRoutine(LoadImage(avatars[avatars.size() - 2]));
     if (name && names.size() >= 2) name->text = Capitals(names[names.size() - 2]);
     Modules::totalScoreNow = scores[n - 2];

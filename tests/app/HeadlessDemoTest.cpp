@@ -7,9 +7,9 @@
 #include "app/HeadlessDemo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "engine/ui/Button.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/state/Modules.h"
-#include "engine/ui/Button.h"
 
 namespace {
 

@@ -8,9 +8,9 @@ namespace {
 TEST(RoomSettingsTest, ReadsBothOptionFormsAndTheFlag) {
   RoomOptions options;
   std::string error;
-  ASSERT_TRUE(RoomSettings::Parse({"--port=0", "--race-seconds", "7.5", "--max-frame", "4096", "--host", "0.0.0.0",
-                                   "--allow-plain-ws"},
-                                  options, error))
+  ASSERT_TRUE(RoomSettings::Parse(
+      {"--port=0", "--race-seconds", "7.5", "--max-frame", "4096", "--host", "0.0.0.0", "--allow-plain-ws"}, options,
+      error))
       << error;
   EXPECT_EQ(options.port, 0);
   EXPECT_DOUBLE_EQ(options.raceSeconds, 7.5);

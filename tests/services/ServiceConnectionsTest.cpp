@@ -1,8 +1,8 @@
 // What hostile or careless clients do to the HTTP side, sent byte by byte.
 #include "HttpClient.h"
+#include "ManualClock.h"
 #include "RawConnection.h"
 #include "ServiceHarness.h"
-#include "ManualClock.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +56,9 @@ TEST_P(EarlyRefusalTest, NeverReadsItsBodyAsARequest) {
   app.burst = 1;
   ServiceHarness harness(SqliteIn(folder), app);
   harness.Start();
-  if (GetParam().rate > 0)
+  if (GetParam().rate > 0) {
     ASSERT_EQ(HttpClient(harness.BaseUrl()).PostForm("/score/ranking", rankingQuery).status, 200);
+  }
 
   RawConnection connection(harness.Port());
   ASSERT_TRUE(connection.Connected());
@@ -234,7 +235,8 @@ TEST(ServiceConnectionsTest, APostWaitingForTheStoreHoldsUpNoOtherConnection) {
   const std::string rankingBody = "table=useTramble&limit=30";
   const std::string ranking =
       "POST /score/ranking HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-      "Content-Length: " + std::to_string(rankingBody.size()) + "\r\n\r\n" + rankingBody;
+      "Content-Length: " +
+      std::to_string(rankingBody.size()) + "\r\n\r\n" + rankingBody;
   // Kept-alive connections, answered once, so they are spread over the
   // server's threads before the post comes.
   std::vector<std::unique_ptr<RawConnection>> readers;

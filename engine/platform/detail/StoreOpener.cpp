@@ -58,8 +58,8 @@ std::string fileUri(const fs::path& file, const char* query) {
   static const char* hex = "0123456789ABCDEF";
   std::string uri = "file:";
   for (unsigned char c : file.string()) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+                 c == '_' || c == '.' || c == '~';
     if (plain) {
       uri += static_cast<char>(c);
     } else {
@@ -107,8 +107,8 @@ StoreOpener::Result StoreOpener::open(const fs::path& file) {
       warnNotKept(file, attempt.why + "; it could not be moved aside");
       return memory();
     }
-    log("preferences: ", file.string(), " is damaged (", attempt.why, "); moved it to ",
-        aside.string(), " and started a fresh store");
+    log("preferences: ", file.string(), " is damaged (", attempt.why, "); moved it to ", aside.string(),
+        " and started a fresh store");
     attempt = openWritable(file);
   }
   if (attempt.outcome == Outcome::ok) return {std::move(attempt.db), PreferenceStore::Mode::durable};
@@ -133,7 +133,9 @@ StoreOpener::Attempt StoreOpener::openWritable(const fs::path& file) {
 // ours is moved aside exactly as it was found.
 StoreOpener::Attempt StoreOpener::prepare(SqlitePtr db) {
   sqlite3* raw = db.get();
-  auto failed = [raw](int rc) { return Attempt{nullptr, isDamage(rc) ? Outcome::damaged : Outcome::unusable, describe(raw, rc)}; };
+  auto failed = [raw](int rc) {
+    return Attempt{nullptr, isDamage(rc) ? Outcome::damaged : Outcome::unusable, describe(raw, rc)};
+  };
   std::string answer;
   int rc = queryText(raw, "PRAGMA quick_check", answer);
   if (rc != SQLITE_OK) return failed(rc);

@@ -46,8 +46,7 @@ void GlMeshCache::upload(GpuMesh& gpu, const Mesh& mesh, GLuint instanceBuffer) 
     api_.VertexAttribDivisor(4 + i, 1);
   }
   api_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-  api_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                  static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
+  api_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
                   mesh.indices().data(), GL_STATIC_DRAW);
   api_.BindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(mesh.indices().size());

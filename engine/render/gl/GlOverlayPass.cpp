@@ -44,8 +44,8 @@ void GlOverlayPass::ensureIndices(std::size_t quads) {
     const std::uint32_t b = q * 4;
     idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   }
-  api_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)),
-                  idx.data(), GL_STATIC_DRAW);
+  api_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
+                  GL_STATIC_DRAW);
 }
 
 void GlOverlayPass::draw(const OverlayBatch& overlay, glm::ivec2 screen, std::uint64_t frame) {

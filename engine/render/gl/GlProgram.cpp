@@ -7,8 +7,7 @@
 
 namespace engine::gl {
 
-GlProgram::GlProgram(const Api& api, ShaderSource source, const std::string& defines, const char* name)
-    : api_(api) {
+GlProgram::GlProgram(const Api& api, ShaderSource source, const std::string& defines, const char* name) : api_(api) {
   const GLuint vs = compile(GL_VERTEX_SHADER, source.vertex, defines, name);
   const GLuint fs = compile(GL_FRAGMENT_SHADER, source.fragment, defines, name);
   if (!vs || !fs) {

@@ -87,8 +87,8 @@ GlScenePass::~GlScenePass() {
 }
 
 bool GlScenePass::valid() const {
-  return plain_.valid() && textured_.valid() && nearFading_.valid() && nearFadingTextured_.valid() && sky_.valid() && skyTextured_.valid() &&
-         particle_.valid() && particleTextured_.valid();
+  return plain_.valid() && textured_.valid() && nearFading_.valid() && nearFadingTextured_.valid() && sky_.valid() &&
+         skyTextured_.valid() && particle_.valid() && particleTextured_.valid();
 }
 
 void GlScenePass::draw(const ViewPass& pass, std::uint64_t frame) {
@@ -145,12 +145,10 @@ void GlScenePass::setShared(GlProgram& program, const ViewPass& pass) {
     api_.Uniform4f(program.uniform("u_bend"), 0.f, 0.f, 0.f, 0.f);
   const Fog& fog = pass.settings.fog;
   const float span = fog.end - fog.start;
-  api_.Uniform3f(program.uniform("u_fog"), fog.start, span > 1e-4f ? 1.f / span : 1e4f,
-                 fog.enabled ? 1.f : 0.f);
+  api_.Uniform3f(program.uniform("u_fog"), fog.start, span > 1e-4f ? 1.f / span : 1e4f, fog.enabled ? 1.f : 0.f);
   api_.Uniform3f(program.uniform("u_fogColor"), fog.color.r, fog.color.g, fog.color.b);
   const Lighting& light = pass.settings.light;
-  const glm::vec3 toLight = -glm::normalize(glm::length(light.direction) > 0.f ? light.direction
-                                                                                 : glm::vec3(0, -1, 0));
+  const glm::vec3 toLight = -glm::normalize(glm::length(light.direction) > 0.f ? light.direction : glm::vec3(0, -1, 0));
   api_.Uniform3f(program.uniform("u_lightDir"), toLight.x, toLight.y, toLight.z);
   const glm::vec3 sun = rgb(light.color) * light.intensity;
   api_.Uniform3f(program.uniform("u_lightColor"), sun.x, sun.y, sun.z);
@@ -164,7 +162,8 @@ GlProgram& GlScenePass::meshProgram(const Material& material, float nearest) {
   // Only what asks for it and comes that near pays for the discard: it
   // costs the early depth test, which on a software rasteriser is what
   // spares the pixels hidden behind nearer ones.
-  if (const float fade = material.getFloat("_NearFade", 0.f); fade > 0.f && nearest < fade) return material.mainTexture() ? nearFadingTextured_ : nearFading_;
+  if (const float fade = material.getFloat("_NearFade", 0.f); fade > 0.f && nearest < fade)
+    return material.mainTexture() ? nearFadingTextured_ : nearFading_;
   return material.mainTexture() ? textured_ : plain_;
 }
 

@@ -5,20 +5,20 @@ namespace {
 
 // The bend works in view space so it follows whichever camera draws; see
 // CurvedWorld.h for the meaning of the four values.
-#define BEND_GLSL                                                           \
-  "uniform vec4 u_bend;\n"                                                  \
-  "vec4 bend(vec4 eye) {\n"                                                 \
-  "  vec2 t = max(vec2(0.0), vec2(-eye.z) - u_bend.zw);\n"                  \
-  "  eye.xy += u_bend.xy * t * t * 0.001;\n"                                \
-  "  return eye;\n"                                                         \
+#define BEND_GLSL                                          \
+  "uniform vec4 u_bend;\n"                                 \
+  "vec4 bend(vec4 eye) {\n"                                \
+  "  vec2 t = max(vec2(0.0), vec2(-eye.z) - u_bend.zw);\n" \
+  "  eye.xy += u_bend.xy * t * t * 0.001;\n"               \
+  "  return eye;\n"                                        \
   "}\n"
 
-#define FOG_GLSL                                                            \
-  "uniform vec3 u_fogColor;\n"                                              \
-  "uniform vec3 u_fog;\n" /* start, 1 / (end - start), on */                \
-  "vec3 fogged(vec3 c, float depth) {\n"                                    \
-  "  float f = clamp((depth - u_fog.x) * u_fog.y, 0.0, 1.0) * u_fog.z;\n"   \
-  "  return mix(c, u_fogColor, f);\n"                                       \
+#define FOG_GLSL                                                          \
+  "uniform vec3 u_fogColor;\n"                                            \
+  "uniform vec3 u_fog;\n" /* start, 1 / (end - start), on */              \
+  "vec3 fogged(vec3 c, float depth) {\n"                                  \
+  "  float f = clamp((depth - u_fog.x) * u_fog.y, 0.0, 1.0) * u_fog.z;\n" \
+  "  return mix(c, u_fogColor, f);\n"                                     \
   "}\n"
 
 const char* kMeshVertex =
@@ -36,8 +36,7 @@ const char* kMeshVertex =
     "uniform vec3 u_lightColor;\n"
     "uniform vec3 u_skyAmbient;\n"
     "uniform vec3 u_groundAmbient;\n"
-    "uniform float u_flipV;\n"
-    BEND_GLSL
+    "uniform float u_flipV;\n" BEND_GLSL
     "out vec4 v_color;\n"
     "out vec2 v_uv;\n"
     "out float v_depth;\n"
@@ -70,8 +69,7 @@ const char* kMeshFragment =
     "precision mediump float;\n"
     "in vec4 v_color;\n"
     "in vec2 v_uv;\n"
-    "in float v_depth;\n"
-    FOG_GLSL
+    "in float v_depth;\n" FOG_GLSL
     "#ifdef TEXTURED\n"
     "uniform sampler2D u_texture;\n"
     "#endif\n"
@@ -150,8 +148,7 @@ const char* kParticleVertex =
     "layout(location = 6) in float a_spin;\n"
     "uniform mat4 u_view;\n"
     "uniform mat4 u_projection;\n"
-    "uniform vec4 u_color;\n"
-    BEND_GLSL
+    "uniform vec4 u_color;\n" BEND_GLSL
     "out vec4 v_color;\n"
     "out vec2 v_uv;\n"
     "out float v_depth;\n"
@@ -170,8 +167,7 @@ const char* kParticleFragment =
     "precision mediump float;\n"
     "in vec4 v_color;\n"
     "in vec2 v_uv;\n"
-    "in float v_depth;\n"
-    FOG_GLSL
+    "in float v_depth;\n" FOG_GLSL
     "#ifdef TEXTURED\n"
     "uniform sampler2D u_texture;\n"
     "#endif\n"

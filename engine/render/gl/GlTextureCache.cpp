@@ -43,8 +43,7 @@ void GlTextureCache::upload(Entry& e, const Texture& texture) {
     if (fresh || e.size != size)
       api_.TexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
   } else if (fresh || e.size != size || texture.dirtyBottom() <= texture.dirtyTop()) {
-    api_.TexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
-                    texture.pixels().data());
+    api_.TexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, texture.pixels().data());
   } else {
     // Only the rows that changed: a glyph atlas grows a line at a time.
     const int top = texture.dirtyTop(), rows = texture.dirtyBottom() - top;

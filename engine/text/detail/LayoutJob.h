@@ -19,44 +19,44 @@ class GlyphCache;
 
 // Font-independent vertical metrics in ems.
 struct LineMetrics {
-    float ascender = 1.07f;
-    float height = 1.36f;
+  float ascender = 1.07f;
+  float height = 1.36f;
 };
 
 // One layout call: parse, split into paragraphs, pick the size, then place lines.
 class LayoutJob {
-public:
-    LayoutJob(const FontLibrary& fonts, GlyphCache& cache, GlyphAtlas& atlas, LineMetrics metrics,
-              const TextStyle& style);
+ public:
+  LayoutJob(const FontLibrary& fonts, GlyphCache& cache, GlyphAtlas& atlas, LineMetrics metrics,
+            const TextStyle& style);
 
-    LaidOutText run(std::string_view utf8);
+  LaidOutText run(std::string_view utf8);
 
-private:
-    struct PlacedLine {
-        const Paragraph* paragraph;
-        LineRange range;
-        ShapedLine shaped;
-    };
+ private:
+  struct PlacedLine {
+    const Paragraph* paragraph;
+    LineRange range;
+    ShapedLine shaped;
+  };
 
-    void parse(std::string_view utf8);
-    float wrapWidthEm(float size) const;
-    bool fits(float size) const;
-    float chooseSize() const;
-    LaidOutText compose(float size);
-    float topOf(float total) const;
-    float leftOf(float width) const;
-    void place(const PlacedLine& line, float size, float baseline, LaidOutText& out);
-    void addQuad(const LineGlyph& g, glm::vec2 origin, float size, glm::vec4 colour, LaidOutText& out);
+  void parse(std::string_view utf8);
+  float wrapWidthEm(float size) const;
+  bool fits(float size) const;
+  float chooseSize() const;
+  LaidOutText compose(float size);
+  float topOf(float total) const;
+  float leftOf(float width) const;
+  void place(const PlacedLine& line, float size, float baseline, LaidOutText& out);
+  void addQuad(const LineGlyph& g, glm::vec2 origin, float size, glm::vec4 colour, LaidOutText& out);
 
-    GlyphCache& cache_;
-    GlyphAtlas& atlas_;
-    LineMetrics metrics_;
-    const TextStyle& style_;
-    RunSplitter splitter_;
-    RunShaper shaper_;
-    LineShaper lineShaper_;
-    RichText rich_;
-    std::vector<Paragraph> paragraphs_;
+  GlyphCache& cache_;
+  GlyphAtlas& atlas_;
+  LineMetrics metrics_;
+  const TextStyle& style_;
+  RunSplitter splitter_;
+  RunShaper shaper_;
+  LineShaper lineShaper_;
+  RichText rich_;
+  std::vector<Paragraph> paragraphs_;
 };
 
-} // namespace engine
+}  // namespace engine

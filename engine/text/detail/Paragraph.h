@@ -15,24 +15,24 @@ class RunSplitter;
 // character in ems, measured by shaping it once. Line breaking at any font size
 // then needs no more shaping, which keeps best fit cheap.
 class Paragraph {
-public:
-    Paragraph(std::u32string_view text, size_t offset, bool preferRightToLeft,
-              const RunSplitter& splitter, const RunShaper& shaper);
+ public:
+  Paragraph(std::u32string_view text, size_t offset, bool preferRightToLeft, const RunSplitter& splitter,
+            const RunShaper& shaper);
 
-    std::u32string_view text() const { return text_; }
-    size_t offset() const { return offset_; } // where it starts in the whole text
-    const std::vector<std::uint8_t>& levels() const { return levels_; }
+  std::u32string_view text() const { return text_; }
+  size_t offset() const { return offset_; }  // where it starts in the whole text
+  const std::vector<std::uint8_t>& levels() const { return levels_; }
 
-    std::vector<LineRange> lines(float maxWidthEm) const;
+  std::vector<LineRange> lines(float maxWidthEm) const;
 
-private:
-    void measure(const RunSplitter& splitter, const RunShaper& shaper);
+ private:
+  void measure(const RunSplitter& splitter, const RunShaper& shaper);
 
-    std::u32string_view text_;
-    size_t offset_;
-    std::vector<std::uint8_t> levels_;
-    std::vector<float> advances_;
-    std::vector<bool> clusterStart_;
+  std::u32string_view text_;
+  size_t offset_;
+  std::vector<std::uint8_t> levels_;
+  std::vector<float> advances_;
+  std::vector<bool> clusterStart_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 
 void textLog(std::string_view message) { log("text: ", message); }
 
-} // namespace engine
+}  // namespace engine

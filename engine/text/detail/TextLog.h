@@ -7,4 +7,4 @@ namespace engine {
 // One line in the engine's debug log, prefixed so text problems are easy to find.
 void textLog(std::string_view message);
 
-} // namespace engine
+}  // namespace engine

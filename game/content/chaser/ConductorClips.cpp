@@ -7,17 +7,11 @@
 // it toward -x. Knees bend positive, elbows negative.
 namespace {
 HeroPose stand() {
-  return HeroPose()
-      .r("UpperArm.L", 0, 0, -8)
-      .r("UpperArm.R", 0, 0, 8)
-      .r("LowerArm.L", -10)
-      .r("LowerArm.R", -10);
+  return HeroPose().r("UpperArm.L", 0, 0, -8).r("UpperArm.R", 0, 0, 8).r("LowerArm.L", -10).r("LowerArm.R", -10);
 }
 
 // Right hand up at the mouth with the whistle.
-HeroPose whistling() {
-  return HeroPose().r("UpperArm.R", -70, 0, 30).r("LowerArm.R", -120).r("Head", -8);
-}
+HeroPose whistling() { return HeroPose().r("UpperArm.R", -70, 0, 30).r("LowerArm.R", -120).r("Head", -8); }
 
 HeroPose stride() {
   return HeroPose()
@@ -78,8 +72,10 @@ ConductorClips::Clip ConductorClips::Run() {
 }
 
 ConductorClips::Clip ConductorClips::Jump() {
-  const HeroPose crouch = stand().with(HeroPose().r("UpperLeg.L", -40).r("LowerLeg.L", 70).r("UpperLeg.R", -40)
-                                           .r("LowerLeg.R", 70)).at({0, 0.75f, 0});
+  const HeroPose crouch =
+      stand()
+          .with(HeroPose().r("UpperLeg.L", -40).r("LowerLeg.L", 70).r("UpperLeg.R", -40).r("LowerLeg.R", 70))
+          .at({0, 0.75f, 0});
   const HeroPose tuck = HeroPose()
                             .r("UpperLeg.L", -70)
                             .r("LowerLeg.L", 90)
@@ -99,15 +95,23 @@ ConductorClips::Clip ConductorClips::Fall() {
                             .r("LowerLeg.L", 30)
                             .r("UpperLeg.R", -10)
                             .r("LowerLeg.R", 20);
-  const HeroPose land = stand().with(HeroPose().r("UpperLeg.L", -35).r("LowerLeg.L", 60).r("UpperLeg.R", -35)
-                                         .r("LowerLeg.R", 60).r("Spine", 20)).at({0, 0.78f, 0});
+  const HeroPose land = stand()
+                            .with(HeroPose()
+                                      .r("UpperLeg.L", -35)
+                                      .r("LowerLeg.L", 60)
+                                      .r("UpperLeg.R", -35)
+                                      .r("LowerLeg.R", 60)
+                                      .r("Spine", 20))
+                            .at({0, 0.78f, 0});
   return PoseClip("ConductorFall").key(0, drop).key(0.2f, land).key(0.35f, passing()).build();
 }
 
 ConductorClips::Clip ConductorClips::Stumble() {
   const HeroPose trip = reachForward().with(HeroPose().r("Spine", 40).r("Head", 10)).at({0, 0.8f, 0.3f});
-  const HeroPose catchBalance = stand().with(HeroPose().r("Spine", 15).r("UpperArm.L", -40, 0, -40)
-                                                 .r("UpperArm.R", -40, 0, 40)).at({0, 0.92f, 0.1f});
+  const HeroPose catchBalance =
+      stand()
+          .with(HeroPose().r("Spine", 15).r("UpperArm.L", -40, 0, -40).r("UpperArm.R", -40, 0, 40))
+          .at({0, 0.92f, 0.1f});
   return PoseClip("ConductorStumble")
       .key(0, stride())
       .key(0.2f, trip)
@@ -118,8 +122,13 @@ ConductorClips::Clip ConductorClips::Stumble() {
 }
 
 ConductorClips::Clip ConductorClips::Catch() {
-  const HeroPose grab = reachForward().with(HeroPose().r("UpperArm.L", -110, 0, 25).r("UpperArm.R", -110, 0, -25)
-                                                .r("LowerArm.L", -40).r("LowerArm.R", -40)).at({0, 0.92f, 0.5f});
+  const HeroPose grab = reachForward()
+                            .with(HeroPose()
+                                      .r("UpperArm.L", -110, 0, 25)
+                                      .r("UpperArm.R", -110, 0, -25)
+                                      .r("LowerArm.L", -40)
+                                      .r("LowerArm.R", -40))
+                            .at({0, 0.92f, 0.5f});
   HeroPose hold = stand().with(HeroPose().r("UpperArm.L", -80, 0, 10).r("LowerArm.L", -60)).with(whistling());
   hold.at({0, 0.95f, 0.5f});
   return PoseClip("ConductorCatch")

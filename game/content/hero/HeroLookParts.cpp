@@ -74,9 +74,7 @@ void chest(MeshBuilder& b) {
       at(b, {0, 0.26f, 0}, kGold);
       Shapes::addCylinder(b, 0.2f * L().chest, 0.05f, 10);
       break;
-    default:
-      at(b, {0, 0.14f, 0.12f}, L().accent);
-      Shapes::addBox(b, {0.16f, 0.1f, 0.03f});  // print on the front
+    default: at(b, {0, 0.14f, 0.12f}, L().accent); Shapes::addBox(b, {0.16f, 0.1f, 0.03f});  // print on the front
   }
   if (L().headwear == Headwear::Mohawk) {  // a guitar on the back
     at(b, {0.05f, 0.08f, -0.17f}, Color::rgb255(200, 30, 40));

@@ -11,9 +11,9 @@
 #include "game/content/hero/MaxParts.h"
 #include "game/content/hero/MaxPowerClips.h"
 #include "game/content/hero/MaxSkeleton.h"
-#include "game/content/hero/RunStride.h"
 #include "game/content/hero/MaxSkisClips.h"
 #include "game/content/hero/MaxStageClips.h"
+#include "game/content/hero/RunStride.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/ShadowFixed.h"
 

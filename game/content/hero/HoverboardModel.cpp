@@ -36,8 +36,8 @@ std::shared_ptr<engine::Mesh> deckMesh(const BoardLook& k) {
   engine::Shapes::addBox(b, {k.shape == BoardLook::Shape::Twin ? width * 0.6f : 0.12f, 0.01f, length * 0.8f});
   for (float end : {-1.f, 1.f}) {
     place(b, {0, -kThick / 2 + 0.02f, end * (length / 2 - 0.02f)}, k.nose);
-    engine::Shapes::addRoundedBox(b, {width * (k.shape == BoardLook::Shape::Pointed ? 0.45f : 0.8f), kThick * 0.9f, 0.12f},
-                                  0.02f, 1);
+    engine::Shapes::addRoundedBox(
+        b, {width * (k.shape == BoardLook::Shape::Pointed ? 0.45f : 0.8f), kThick * 0.9f, 0.12f}, 0.02f, 1);
     // A hover pod under each end, where the glow comes from.
     place(b, {0, -kThick - 0.04f, end * length * 0.3f}, k.pod);
     engine::Shapes::addCylinder(b, 0.13f, 0.06f, 10);
@@ -100,14 +100,14 @@ const std::vector<BoardLook>& BoardLooks() {
        c(220, 120, 255), c(255, 200, 255), c(180, 60, 255), 1.7f, 0.64f, S::Winged},
       {"Hoverboard006", "006", 9000, 5, c(255, 170, 200), c(255, 255, 255), c(250, 110, 160), c(200, 150, 170),
        c(255, 180, 230), c(255, 230, 250), c(255, 120, 200), 1.45f, 0.55f, S::Classic},
-      {"Hoverboard007", "007", 25000, 6, c(200, 40, 40), c(30, 30, 36), c(250, 250, 250), c(40, 40, 44),
-       c(255, 90, 60), c(255, 220, 120), c(255, 80, 40), 1.8f, 0.66f, S::Guitar},
+      {"Hoverboard007", "007", 25000, 6, c(200, 40, 40), c(30, 30, 36), c(250, 250, 250), c(40, 40, 44), c(255, 90, 60),
+       c(255, 220, 120), c(255, 80, 40), 1.8f, 0.66f, S::Guitar},
       {"Hoverboard008", "008", 40000, 7, c(240, 190, 50), c(40, 90, 200), c(250, 230, 150), c(150, 110, 40),
        c(255, 230, 120), c(255, 255, 200), c(255, 190, 40), 1.9f, 0.8f, S::Winged},
       {"Hoverboard009", "009", 15000, 8, c(60, 160, 230), c(250, 250, 250), c(250, 200, 40), c(40, 60, 90),
        c(90, 200, 255), c(200, 240, 255), c(40, 140, 255), 1.62f, 0.6f, S::Twin},
-      {"Hoverboard010", "010", 30000, 9, c(250, 250, 250), c(230, 40, 50), c(30, 30, 36), c(60, 60, 70),
-       c(255, 80, 80), c(255, 200, 200), c(255, 40, 60), 1.72f, 0.6f, S::Pointed},
+      {"Hoverboard010", "010", 30000, 9, c(250, 250, 250), c(230, 40, 50), c(30, 30, 36), c(60, 60, 70), c(255, 80, 80),
+       c(255, 200, 200), c(255, 40, 60), 1.72f, 0.6f, S::Pointed},
   };
   return looks;
 }

@@ -97,6 +97,4 @@ void foot(MeshBuilder& b) {
 const FigureRecipe kRecipe{hips, spine, chest, head, upperArm, lowerArm, hand, upperLeg, lowerLeg, foot};
 }  // namespace
 
-std::shared_ptr<engine::Mesh> MaxParts::For(const std::string& bone) {
-  return FigureParts::For("Max", kRecipe, bone);
-}
+std::shared_ptr<engine::Mesh> MaxParts::For(const std::string& bone) { return FigureParts::For("Max", kRecipe, bone); }

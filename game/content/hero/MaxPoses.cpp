@@ -5,11 +5,7 @@
 // lower legs positive, forearms negative.
 
 HeroPose MaxPoses::Stand() {
-  return HeroPose()
-      .r("UpperArm.L", 0, 0, -6)
-      .r("UpperArm.R", 0, 0, 6)
-      .r("LowerArm.L", -10)
-      .r("LowerArm.R", -10);
+  return HeroPose().r("UpperArm.L", 0, 0, -6).r("UpperArm.R", 0, 0, 6).r("LowerArm.L", -10).r("LowerArm.R", -10);
 }
 
 HeroPose MaxPoses::RunLeftForward() {

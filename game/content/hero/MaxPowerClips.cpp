@@ -203,17 +203,9 @@ HeroClip MaxPowerClips::RunBonus() {
 }
 
 HeroClip MaxPowerClips::BalloonUp() {
-  return PoseClip("MaxBalloonUp")
-      .key(0, MaxPoses::RunPassing())
-      .key(0.25f, basket(0.4f))
-      .key(0.7f, basket(1))
-      .build();
+  return PoseClip("MaxBalloonUp").key(0, MaxPoses::RunPassing()).key(0.25f, basket(0.4f)).key(0.7f, basket(1)).build();
 }
 
 HeroClip MaxPowerClips::BalloonDriver() {
-  return PoseClip("MaxBalloonDriver")
-      .key(0, steering(-1))
-      .key(1.0f, steering(1))
-      .key(2.0f, steering(-1))
-      .build();
+  return PoseClip("MaxBalloonDriver").key(0, steering(-1)).key(1.0f, steering(1)).key(2.0f, steering(-1)).build();
 }

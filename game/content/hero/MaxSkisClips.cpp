@@ -41,11 +41,7 @@ HeroPose hop() {
 }  // namespace
 
 HeroClip MaxSkisClips::Call() {
-  return PoseClip("MaxCallSkis")
-      .key(0, MaxPoses::RunPassing())
-      .key(0.15f, hop())
-      .key(0.35f, stance(0))
-      .build();
+  return PoseClip("MaxCallSkis").key(0, MaxPoses::RunPassing()).key(0.15f, hop()).key(0.35f, stance(0)).build();
 }
 
 HeroClip MaxSkisClips::Ride() {

@@ -104,8 +104,13 @@ HeroClip MaxStageClips::DieBackScene() {
 }
 
 HeroClip MaxStageClips::DieCatch() {
-  const HeroPose caught = armsUp(25).with(
-      HeroPose().r("Spine", -5).r("Head", 12).r("UpperLeg.L", -5).r("LowerLeg.L", 12).r("UpperLeg.R", 5).r("LowerLeg.R", 12));
+  const HeroPose caught = armsUp(25).with(HeroPose()
+                                              .r("Spine", -5)
+                                              .r("Head", 12)
+                                              .r("UpperLeg.L", -5)
+                                              .r("LowerLeg.L", 12)
+                                              .r("UpperLeg.R", 5)
+                                              .r("LowerLeg.R", 12));
   const HeroPose hung = caught.with(HeroPose().r("Head", 25).r("Spine", 8));
   return PoseClip("MaxDieCatch").key(0, MaxPoses::RunLeftForward()).key(0.3f, caught).key(1.0f, hung).build();
 }

@@ -100,8 +100,7 @@ GameObject* PowerUpModels::Shoe(bool left) {
   const float side = left ? -1.f : 1.f;
   const glm::vec2 wing[] = {{0, 0}, {0.2f, 0.04f}, {0.16f, 0.1f}, {0.1f, 0.09f}, {0.04f, 0.14f}};
   m.Extrusion({side * 0.1f, 0.02f, -0.08f}, wing, 0.02f, kWing, {0, side * 90, 0});
-  GameObject* shoe = root(left ? "ModelShoeLeft" : "ModelShoeRight", left ? "Foot.L" : "Foot.R", {0, 0, 0},
-                          {0, 0, 0});
+  GameObject* shoe = root(left ? "ModelShoeLeft" : "ModelShoeRight", left ? "Foot.L" : "Foot.R", {0, 0, 0}, {0, 0, 0});
   part("Shoe", *shoe, b.build(left ? "ShoeLeft" : "ShoeRight"), painted());
   slot = shoe;
   return shoe;
@@ -168,8 +167,7 @@ GameObject* PowerUpModels::Hoverbike() {
   for (float z : {-0.55f, 0.6f}) mg.Cylinder({0, -0.23f, z}, 0.3f, 0.02f, Color::rgb255(255, 255, 255), 14);
   part("Glow", *bike, g.build("HoverbikeGlow"), glowing("HoverbikeGlow", kGlow, 0.75f));
   flame(*bike, "Exhaust", {0, 0.05f, -0.85f});
-  if (engine::Transform* exhaust = bike->transform().find("Exhaust"))
-    exhaust->setLocalEulerAngles({-90, 0, 0});
+  if (engine::Transform* exhaust = bike->transform().find("Exhaust")) exhaust->setLocalEulerAngles({-90, 0, 0});
   built = bike;
   return bike;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/hero/HeroController.h"

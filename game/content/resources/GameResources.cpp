@@ -15,7 +15,7 @@
 namespace {
 // Enough players that a coin series, a jump and a crash can overlap.
 constexpr int kEffectPlayers = 8;
-}
+}  // namespace
 
 namespace {
 using Bank = std::map<std::string, engine::AudioClipPtr>;

@@ -1,6 +1,8 @@
 #include "game/content/scenes/GameScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -9,38 +11,36 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Layers.h"
-#include "engine/core/SceneManager.h"
 #include "game/bridge/AdAndroidMessage.h"
 #include "game/content/hero/PowerUpModels.h"
 #include "game/content/resources/GameResources.h"
 #include "game/content/scenes/GameHooks.h"
+#include "game/content/scenes/MainScreen.h"
+#include "game/content/scenes/SceneRefs.h"
 #include "game/content/screens/BonusRoadFlash.h"
-#include "game/content/screens/GameGuidePanel.h"
-#include "game/content/screens/OfferPanels.h"
-#include "game/content/screens/MenuDialogs.h"
-#include "game/content/screens/OnlineScreens.h"
-#include "game/content/screens/MenuScreen.h"
-#include "game/content/screens/ResultsPage.h"
-#include "game/content/screens/ShopPage.h"
-#include "game/content/screens/MysteryBoxPage.h"
-#include "game/content/screens/HighScorePage.h"
 #include "game/content/screens/CollectionPage.h"
 #include "game/content/screens/FreeCoinOffer.h"
+#include "game/content/screens/GameGuidePanel.h"
+#include "game/content/screens/HighScorePage.h"
+#include "game/content/screens/MenuDialogs.h"
+#include "game/content/screens/MenuScreen.h"
+#include "game/content/screens/MysteryBoxPage.h"
+#include "game/content/screens/OfferPanels.h"
+#include "game/content/screens/OnlineScreens.h"
+#include "game/content/screens/ResultsPage.h"
 #include "game/content/screens/RunItemPanels.h"
 #include "game/content/screens/SaveMeDialogs.h"
-#include "game/content/scenes/MainScreen.h"
 #include "game/content/screens/ScreenSprites.h"
-#include "game/content/scenes/SceneRefs.h"
+#include "game/content/screens/ShopPage.h"
 #include "game/content/track/TrackContent.h"
 #include "game/content/track/TrackMaterials.h"
 #include "game/effects/ChangeHeightFog.h"
 #include "game/effects/TextLoading.h"
 #include "game/flow/PageMainGame.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/localisation/LanguageManager.h"
 #include "game/missions/ChallengeController.h"
 #include "game/missions/MissionsController.h"
-#include "game/localisation/LanguageManager.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/progression/LoadDataGame.h"
@@ -150,7 +150,8 @@ engine::Text* makeCoinCounter(Transform* parent) {
   GameObject* icon = make("iconCoinPlay", parent);
   icon->addComponent<engine::RectTransform>()->place({1, 1}, {30, 30}, {-14, -65});
   icon->addComponent<engine::Image>()->sprite = *ScreenSprites::Coin();
-  engine::Text* count = makeText(make("textCoinPlay", parent), {1, 1}, {200, 40}, {-50, -60}, 28, engine::TextAnchor::MiddleRight);
+  engine::Text* count =
+      makeText(make("textCoinPlay", parent), {1, 1}, {200, 40}, {-50, -60}, 28, engine::TextAnchor::MiddleRight);
   count->color = engine::Color::rgb255(255, 226, 120);
   return count;
 }
@@ -182,10 +183,13 @@ void buildOverlay(SceneRefs& refs) {
   refs.containUIPlay = play;
   play->addComponent<engine::RectTransform>()->stretch();
   Transform* p = &play->transform();
-  Modules::textScorePlay = makeText(make("textScorePlay", p), {1, 1}, {220, 44}, {-14, -14}, 32, engine::TextAnchor::UpperRight);
+  Modules::textScorePlay =
+      makeText(make("textScorePlay", p), {1, 1}, {220, 44}, {-14, -14}, 32, engine::TextAnchor::UpperRight);
   Modules::textCoinPlay = makeCoinCounter(p);
-  Modules::textXPointPlay = makeText(make("textXPointPlay", p), {0, 1}, {120, 40}, {14, -14}, 28, engine::TextAnchor::UpperLeft);
-  Modules::textHighScore = makeText(make("textHighScore", p), {0.5f, 1}, {300, 36}, {0, -70}, 22, engine::TextAnchor::MiddleCenter);
+  Modules::textXPointPlay =
+      makeText(make("textXPointPlay", p), {0, 1}, {120, 40}, {14, -14}, 28, engine::TextAnchor::UpperLeft);
+  Modules::textHighScore =
+      makeText(make("textHighScore", p), {0.5f, 1}, {300, 36}, {0, -70}, 22, engine::TextAnchor::MiddleCenter);
   BuildRunItemPanels(p);
   Modules::containEffectAddPoint = make("containEffectAddPoint", p);
   Modules::panelHighScoreNow = make("panelHighScoreNow", p, false);

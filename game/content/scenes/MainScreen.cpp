@@ -9,13 +9,13 @@
 #include "engine/ui/InputArea.h"
 #include "game/content/chaser/ChaserConductor.h"
 #include "game/content/hero/HeroLooks.h"
-#include "game/flow/PageConstructHero.h"
 #include "game/content/hero/HeroMax.h"
 #include "game/content/hero/HoverboardModel.h"
 #include "game/content/scenes/CameraViewClips.h"
 #include "game/content/scenes/SceneRefs.h"
 #include "game/flow/DesktopKeys.h"
 #include "game/flow/PadControls.h"
+#include "game/flow/PageConstructHero.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/CameraController.h"
 #include "game/race/NetworkMagnager.h"
@@ -78,8 +78,8 @@ void addRace(GameObject& cam) {
   auto* camera = live->addComponent<engine::Camera>();
   camera->fieldOfView = 60;
   camera->depth = -1;
-  camera->targetTexture = std::make_shared<engine::RenderTarget>(NetworkMagnager::widthImage,
-                                                                 NetworkMagnager::heighImage, "LiveView");
+  camera->targetTexture =
+      std::make_shared<engine::RenderTarget>(NetworkMagnager::widthImage, NetworkMagnager::heighImage, "LiveView");
   auto* view = live->addComponent<SendViewEnemyNew>();
   view->myRender = camera->targetTexture;
   live->setActive(false);

@@ -1,7 +1,7 @@
 #include "game/content/screens/BonusRoadFlash.h"
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatedValueTarget.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

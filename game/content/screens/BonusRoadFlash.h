@@ -6,6 +6,6 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 engine::GameObject* BuildBonusRoadFlash(engine::Transform* canvas);

@@ -28,7 +28,9 @@ const Color kFloor = Color::rgb255(80, 130, 210);
 // reference canvas as 2.4 × 4 units at the stage's depth: a point of the
 // canvas in pixels maps to the stage like this.
 constexpr float kEye = 1.2f, kHalfH = 2.0f, kHalfW = 1.2f;
-glm::vec3 onStage(float px, float py, float z = 0) { return {(px / 240.f - 1) * kHalfW, kEye + (py / 400.f - 1) * kHalfH, z}; }
+glm::vec3 onStage(float px, float py, float z = 0) {
+  return {(px / 240.f - 1) * kHalfW, kEye + (py / 400.f - 1) * kHalfH, z};
+}
 
 GameObject* thumbTemplate(const char* name, glm::vec2 size) {
   GameObject* t = GameObject::createTemplate(name);
@@ -68,8 +70,8 @@ void panel(PageConstructHero& page, Transform* c, bool heroes) {
   GameObject* p = ScreenKit::Full(heroes ? "PanelBuyHero" : "PanelBuySkis", c);
   Transform* t = &p->transform();
   auto* card = ScreenKit::Picture("Card", t, {{1, 0}, {210, 250}, {-10, 370}}, {0.08f, 0.12f, 0.3f, 0.7f});
-  engine::Text* note = ScreenKit::Label("TextNote", &card->transform(), {{0.5f, 1}, {190, 200}, {0, -10}}, 20, look::kWhite,
-                                        TextAnchor::UpperLeft);
+  engine::Text* note = ScreenKit::Label("TextNote", &card->transform(), {{0.5f, 1}, {190, 200}, {0, -10}}, 20,
+                                        look::kWhite, TextAnchor::UpperLeft);
   note->wrap = true;
   auto* badge = ScreenKit::Picture("IconSale", &card->transform(), {{1, 1}, {40, 40}, {-6, -6}}, {1, 1, 1, 0});
   engine::Button* buy = PageWidgets::Action("ButtonCoin", t, {{1, 0}, {210, 64}, {-10, 296}}, look::kPlay, page,
@@ -117,7 +119,8 @@ void widgets(PageConstructHero& page, Transform* c) {
 void floor(GameObject& stage) {
   GameObject* ground = GameObject::create("Floor", &stage.transform());
   ground->transform().setLocalPosition({0, onStage(0, 300).y - 0.05f, 3});
-  ground->addComponent<engine::MeshRenderer>(engine::Shapes::cylinder(2.2f, 0.1f, 24, kFloor), TrackMaterials::Painted());
+  ground->addComponent<engine::MeshRenderer>(engine::Shapes::cylinder(2.2f, 0.1f, 24, kFloor),
+                                             TrackMaterials::Painted());
 }
 }  // namespace
 

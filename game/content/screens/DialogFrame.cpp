@@ -20,7 +20,8 @@ DialogFrame DialogFrame::Build(engine::Transform* dialogs, const char* name, glm
   f.root->addComponent<engine::RectTransform>()->stretch();
   DialogAnimator::AddTo(*f.root, "Panel");
   ScreenKit::Veil(&f.root->transform());
-  RoundedPanel* panel = ScreenKit::Panel("Panel", &f.root->transform(), {{0.5f, 0.5f}, size, {0, 0}}, Colors::Panel(), 26);
+  RoundedPanel* panel =
+      ScreenKit::Panel("Panel", &f.root->transform(), {{0.5f, 0.5f}, size, {0, 0}}, Colors::Panel(), 26);
   f.panel = &panel->transform();
   // The title sits on a gold ribbon across the panel's top edge.
   RoundedPanel* ribbon =

@@ -21,12 +21,15 @@ void offer(Transform* c) {
   GameObject* holder = ScreenKit::Full("ShowCoin", c);
   auto* coin = holder->addComponent<showCoin>();
   GameObject* view = ScreenKit::Full("FreeCoinOffer", &holder->transform());
-  ScreenKit::Picture("Dim", &view->transform(), {}, {0, 0, 0, 0.6f})->gameObject().getComponent<engine::RectTransform>()->stretch();
+  ScreenKit::Picture("Dim", &view->transform(), {}, {0, 0, 0, 0.6f})
+      ->gameObject()
+      .getComponent<engine::RectTransform>()
+      ->stretch();
   auto* box = ScreenKit::Picture("Box", &view->transform(), {{0.5f, 0.5f}, {400, 260}, {0, 0}}, look::kPanel);
   coin->butView = view;
   PageWidgets::Disc("Coin", &box->transform(), {{0.5f, 1}, {70, 70}, {0, -20}}, look::kCoin);
-  engine::Text* desc = ScreenKit::Label("TextDesc", &box->transform(), {{0.5f, 0.5f}, {360, 70}, {0, 0}}, 22, look::kWhite,
-                             TextAnchor::MiddleCenter);
+  engine::Text* desc = ScreenKit::Label("TextDesc", &box->transform(), {{0.5f, 0.5f}, {360, 70}, {0, 0}}, 22,
+                                        look::kWhite, TextAnchor::MiddleCenter);
   desc->wrap = true;
   coin->descText = desc;
   engine::Button* watch = PageWidgets::Action("ButtonFree", &box->transform(), {{0.5f, 0}, {200, 60}, {-70, 20}},

@@ -36,7 +36,8 @@ void floor(GameObject& stage) {
 }
 
 void widgets(PageHighScore& page, engine::Transform* c) {
-  page.textTitleHighScore = ScreenKit::Label("TextTitleHighScore", c, {{0.5f, 1}, {440, 60}, {0, -60}}, 44, look::kWhite);
+  page.textTitleHighScore =
+      ScreenKit::Label("TextTitleHighScore", c, {{0.5f, 1}, {440, 60}, {0, -60}}, 44, look::kWhite);
   page.textHighScore = PageWidgets::CountUp("TextHighScore", c, {{0.5f, 1}, {440, 100}, {0, -120}}, 84);
   page.textTapToContinue =
       ScreenKit::Label("TextTapToContinue", c, {{0.5f, 0}, {440, 50}, {0, 70}}, 30, Color::rgb255(120, 60, 20));

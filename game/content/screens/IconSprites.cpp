@@ -35,13 +35,15 @@ void coin(S& c) {
 void key(S& c) {
   const auto bow = S::Minus(S::Circle({-0.42f, 0.42f}, 0.38f), S::Circle({-0.42f, 0.42f}, 0.15f));
   const auto shaft = S::Capsule({-0.2f, 0.2f}, {0.72f, -0.72f}, 0.12f);
-  const auto teeth = S::Union(S::Capsule({0.5f, -0.5f}, {0.28f, -0.72f}, 0.1f), S::Capsule({0.28f, -0.28f}, {0.1f, -0.46f}, 0.1f));
+  const auto teeth =
+      S::Union(S::Capsule({0.5f, -0.5f}, {0.28f, -0.72f}, 0.1f), S::Capsule({0.28f, -0.28f}, {0.1f, -0.46f}, 0.1f));
   c.FillGradient(S::Union(bow, S::Union(shaft, teeth)), kKeyBlue, kKeyDark);
   c.Fill(S::Capsule({-0.62f, 0.56f}, {-0.46f, 0.72f}, 0.05f), kShine);
 }
 
 void hoverboard(S& c) {
-  c.FillGradient(S::Capsule({-0.72f, -0.2f}, {0.72f, 0.28f}, 0.24f), Color::rgb255(255, 110, 150), Color::rgb255(210, 40, 100));
+  c.FillGradient(S::Capsule({-0.72f, -0.2f}, {0.72f, 0.28f}, 0.24f), Color::rgb255(255, 110, 150),
+                 Color::rgb255(210, 40, 100));
   c.Fill(S::Capsule({-0.5f, -0.05f}, {0.5f, 0.28f}, 0.06f), kWhite);
   c.Fill(S::Circle({-0.46f, -0.48f}, 0.14f), Color::rgb255(110, 240, 255));
   c.Fill(S::Circle({0.4f, -0.2f}, 0.14f), Color::rgb255(110, 240, 255));
@@ -49,7 +51,8 @@ void hoverboard(S& c) {
 
 void headStart(S& c) {
   const auto chevron = [](float x) {
-    return S::Polygon({{x - 0.42f, 0.7f}, {x - 0.08f, 0.7f}, {x + 0.42f, 0}, {x - 0.08f, -0.7f}, {x - 0.42f, -0.7f}, {x + 0.08f, 0}});
+    return S::Polygon(
+        {{x - 0.42f, 0.7f}, {x - 0.08f, 0.7f}, {x + 0.42f, 0}, {x - 0.08f, -0.7f}, {x - 0.42f, -0.7f}, {x + 0.08f, 0}});
   };
   c.FillGradient(S::Union(chevron(-0.3f), chevron(0.32f)), Color::rgb255(255, 214, 70), kOrange);
 }
@@ -74,16 +77,19 @@ void magnet(S& c) {
 }
 
 void sneakers(S& c) {
-  c.FillGradient(S::Polygon({{-0.8f, -0.3f}, {-0.8f, 0.42f}, {-0.34f, 0.5f}, {-0.1f, 0.1f}, {0.55f, -0.05f}, {0.82f, -0.3f}}),
-                 Color::rgb255(90, 220, 255), Color::rgb255(30, 140, 220));
+  c.FillGradient(
+      S::Polygon({{-0.8f, -0.3f}, {-0.8f, 0.42f}, {-0.34f, 0.5f}, {-0.1f, 0.1f}, {0.55f, -0.05f}, {0.82f, -0.3f}}),
+      Color::rgb255(90, 220, 255), Color::rgb255(30, 140, 220));
   c.Fill(S::Box({0, -0.4f}, {0.84f, 0.12f}, 0.1f), kWhite);
   c.Fill(S::Capsule({-0.5f, 0.1f}, {-0.2f, 0.02f}, 0.05f), kWhite);
 }
 
 void jetpack(S& c) {
-  c.Fill(S::Union(S::Polygon({{-0.62f, -0.5f}, {-0.3f, -0.5f}, {-0.46f, -0.95f}}), S::Polygon({{0.3f, -0.5f}, {0.62f, -0.5f}, {0.46f, -0.95f}})), kOrange);
-  c.FillGradient(S::Union(S::Box({-0.46f, 0.1f}, {0.24f, 0.62f}, 0.22f), S::Box({0.46f, 0.1f}, {0.24f, 0.62f}, 0.22f)), kGrey,
-                 Color::rgb255(100, 110, 140));
+  c.Fill(S::Union(S::Polygon({{-0.62f, -0.5f}, {-0.3f, -0.5f}, {-0.46f, -0.95f}}),
+                  S::Polygon({{0.3f, -0.5f}, {0.62f, -0.5f}, {0.46f, -0.95f}})),
+         kOrange);
+  c.FillGradient(S::Union(S::Box({-0.46f, 0.1f}, {0.24f, 0.62f}, 0.22f), S::Box({0.46f, 0.1f}, {0.24f, 0.62f}, 0.22f)),
+                 kGrey, Color::rgb255(100, 110, 140));
   c.Fill(S::Box({0, 0.15f}, {0.3f, 0.3f}, 0.06f), kRed);
 }
 
@@ -92,22 +98,27 @@ void hoverbike(S& c) {
                  Color::rgb255(255, 120, 60), Color::rgb255(210, 60, 30));
   c.Fill(S::Box({-0.2f, 0.35f}, {0.32f, 0.1f}, 0.08f), Color::rgb255(60, 60, 80));
   c.Fill(S::Capsule({0.45f, 0.2f}, {0.62f, 0.6f}, 0.06f), kGrey);
-  c.Fill(S::Union(S::Capsule({-0.6f, -0.55f}, {-0.2f, -0.55f}, 0.12f), S::Capsule({0.2f, -0.55f}, {0.6f, -0.55f}, 0.12f)),
-         Color::rgb255(110, 240, 255));
+  c.Fill(
+      S::Union(S::Capsule({-0.6f, -0.55f}, {-0.2f, -0.55f}, 0.12f), S::Capsule({0.2f, -0.55f}, {0.6f, -0.55f}, 0.12f)),
+      Color::rgb255(110, 240, 255));
 }
 
-void pause(S& c) { c.Fill(S::Union(S::Box({-0.3f, 0}, {0.16f, 0.6f}, 0.08f), S::Box({0.3f, 0}, {0.16f, 0.6f}, 0.08f)), kWhite); }
+void pause(S& c) {
+  c.Fill(S::Union(S::Box({-0.3f, 0}, {0.16f, 0.6f}, 0.08f), S::Box({0.3f, 0}, {0.16f, 0.6f}, 0.08f)), kWhite);
+}
 void play(S& c) { c.Fill(S::Polygon({{-0.42f, 0.66f}, {0.7f, 0}, {-0.42f, -0.66f}}), kWhite); }
 
 void home(S& c) {
-  c.Fill(S::Minus(S::Union(S::Polygon({{-0.85f, 0.05f}, {0, 0.82f}, {0.85f, 0.05f}}), S::Box({0, -0.3f}, {0.6f, 0.42f})),
-                  S::Box({0, -0.46f}, {0.16f, 0.28f}, 0.06f)),
-         kWhite);
+  c.Fill(
+      S::Minus(S::Union(S::Polygon({{-0.85f, 0.05f}, {0, 0.82f}, {0.85f, 0.05f}}), S::Box({0, -0.3f}, {0.6f, 0.42f})),
+               S::Box({0, -0.46f}, {0.16f, 0.28f}, 0.06f)),
+      kWhite);
 }
 
 void shop(S& c) {
   c.Fill(S::Intersect(S::Ring({0, 0.3f}, 0.3f, 0.12f), S::Box({0, 0.7f}, {1, 0.4f})), kWhite);
-  c.FillGradient(S::Polygon({{-0.68f, 0.3f}, {0.68f, 0.3f}, {0.78f, -0.78f}, {-0.78f, -0.78f}}), Color::rgb255(255, 214, 70), kOrange);
+  c.FillGradient(S::Polygon({{-0.68f, 0.3f}, {0.68f, 0.3f}, {0.78f, -0.78f}, {-0.78f, -0.78f}}),
+                 Color::rgb255(255, 214, 70), kOrange);
   c.Fill(S::Circle({0, -0.25f}, 0.13f), kWhite);
 }
 
@@ -124,13 +135,16 @@ void settings(S& c) {
 void trophy(S& c) {
   const auto cup = S::Intersect(S::Circle({0, 0.35f}, 0.6f), S::Box({0, 0.3f}, {0.7f, 0.5f}));
   const auto handles = S::Union(S::Ring({-0.6f, 0.38f}, 0.22f, 0.1f), S::Ring({0.6f, 0.38f}, 0.22f, 0.1f));
-  c.FillGradient(S::Union(S::Union(cup, handles), S::Union(S::Box({0, -0.35f}, {0.1f, 0.25f}), S::Box({0, -0.7f}, {0.45f, 0.12f}, 0.05f))),
+  c.FillGradient(S::Union(S::Union(cup, handles),
+                          S::Union(S::Box({0, -0.35f}, {0.1f, 0.25f}), S::Box({0, -0.7f}, {0.45f, 0.12f}, 0.05f))),
                  kGold, kGoldDark);
   c.Fill(S::Star({0, 0.45f}, 0.26f, 0.11f, 5), Color::rgb255(255, 244, 190));
 }
 
 void sound(S& c) {
-  c.Fill(S::Union(S::Box({-0.6f, 0}, {0.18f, 0.22f}), S::Polygon({{-0.5f, 0.22f}, {-0.05f, 0.62f}, {-0.05f, -0.62f}, {-0.5f, -0.22f}})), kWhite);
+  c.Fill(S::Union(S::Box({-0.6f, 0}, {0.18f, 0.22f}),
+                  S::Polygon({{-0.5f, 0.22f}, {-0.05f, 0.62f}, {-0.05f, -0.62f}, {-0.5f, -0.22f}})),
+         kWhite);
   const auto right = S::Box({0.6f, 0}, {0.6f, 1});
   c.Fill(S::Intersect(S::Union(S::Ring({-0.1f, 0}, 0.42f, 0.1f), S::Ring({-0.1f, 0}, 0.72f, 0.1f)),
                       S::Intersect(right, S::Polygon({{0, 0}, {1, 0.9f}, {1, -0.9f}}))),
@@ -146,17 +160,21 @@ void music(S& c) {
 void missions(S& c) {
   c.FillGradient(S::Box({0, -0.05f}, {0.62f, 0.8f}, 0.1f), Color::rgb255(250, 250, 255), Color::rgb255(200, 210, 230));
   c.Fill(S::Box({0, 0.72f}, {0.3f, 0.12f}, 0.05f), kGrey);
-  c.Fill(S::Union(S::Capsule({-0.35f, 0.05f}, {-0.12f, -0.2f}, 0.08f), S::Capsule({-0.12f, -0.2f}, {0.38f, 0.4f}, 0.08f)), kGreen);
+  c.Fill(
+      S::Union(S::Capsule({-0.35f, 0.05f}, {-0.12f, -0.2f}, 0.08f), S::Capsule({-0.12f, -0.2f}, {0.38f, 0.4f}, 0.08f)),
+      kGreen);
   c.Fill(S::Box({0, -0.52f}, {0.38f, 0.05f}), kGrey);
 }
 
 void challenge(S& c) {
-  c.FillGradient(S::Polygon({{0.15f, 0.9f}, {-0.5f, -0.08f}, {-0.04f, -0.08f}, {-0.2f, -0.9f}, {0.55f, 0.18f}, {0.08f, 0.18f}}),
-                 Color::rgb255(255, 236, 90), kOrange);
+  c.FillGradient(
+      S::Polygon({{0.15f, 0.9f}, {-0.5f, -0.08f}, {-0.04f, -0.08f}, {-0.2f, -0.9f}, {0.55f, 0.18f}, {0.08f, 0.18f}}),
+      Color::rgb255(255, 236, 90), kOrange);
 }
 
 void hero(S& c) {
-  c.FillGradient(S::Union(S::Circle({0, 0.34f}, 0.36f), S::Intersect(S::Circle({0, -0.75f}, 0.72f), S::Box({0, -0.5f}, {1, 0.45f}))),
+  c.FillGradient(S::Union(S::Circle({0, 0.34f}, 0.36f),
+                          S::Intersect(S::Circle({0, -0.75f}, 0.72f), S::Box({0, -0.5f}, {1, 0.45f}))),
                  Color::rgb255(120, 220, 140), Color::rgb255(40, 160, 90));
   c.Fill(S::Box({0, 0.58f}, {0.4f, 0.12f}, 0.1f), kRed);
 }
@@ -165,15 +183,24 @@ void online(S& c) {
   c.FillGradient(S::Circle({0, 0}, 0.8f), Color::rgb255(110, 200, 255), Color::rgb255(40, 120, 220));
   const Color line{1, 1, 1, 0.85f};
   c.Fill(S::Intersect(S::Ring({0, 0}, 0.4f, 0.08f), S::Circle({0, 0}, 0.8f)), line);
-  c.Fill(S::Intersect(S::Union(S::Box({0, 0}, {0.8f, 0.04f}), S::Box({0, 0}, {0.04f, 0.8f})), S::Circle({0, 0}, 0.8f)), line);
+  c.Fill(S::Intersect(S::Union(S::Box({0, 0}, {0.8f, 0.04f}), S::Box({0, 0}, {0.04f, 0.8f})), S::Circle({0, 0}, 0.8f)),
+         line);
   c.Fill(S::Ring({0, 0}, 0.8f, 0.08f), line);
 }
 
-void closeIcon(S& c) { c.Fill(S::Union(S::Capsule({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.14f), S::Capsule({-0.5f, 0.5f}, {0.5f, -0.5f}, 0.14f)), kWhite); }
-void check(S& c) { c.Fill(S::Union(S::Capsule({-0.6f, 0}, {-0.18f, -0.45f}, 0.14f), S::Capsule({-0.18f, -0.45f}, {0.62f, 0.5f}, 0.14f)), kWhite); }
+void closeIcon(S& c) {
+  c.Fill(S::Union(S::Capsule({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.14f), S::Capsule({-0.5f, 0.5f}, {0.5f, -0.5f}, 0.14f)),
+         kWhite);
+}
+void check(S& c) {
+  c.Fill(S::Union(S::Capsule({-0.6f, 0}, {-0.18f, -0.45f}, 0.14f), S::Capsule({-0.18f, -0.45f}, {0.62f, 0.5f}, 0.14f)),
+         kWhite);
+}
 
 void trampoline(S& c) {
-  c.Fill(S::Union(S::Capsule({-0.6f, -0.1f}, {-0.74f, -0.78f}, 0.08f), S::Capsule({0.6f, -0.1f}, {0.74f, -0.78f}, 0.08f)), kGrey);
+  c.Fill(
+      S::Union(S::Capsule({-0.6f, -0.1f}, {-0.74f, -0.78f}, 0.08f), S::Capsule({0.6f, -0.1f}, {0.74f, -0.78f}, 0.08f)),
+      kGrey);
   c.FillGradient(S::Box({0, -0.04f}, {0.88f, 0.17f}, 0.17f), Color::rgb255(90, 230, 130), Color::rgb255(30, 150, 70));
   c.Fill(S::Box({0, 0.02f}, {0.62f, 0.06f}, 0.06f), Color::rgb255(20, 70, 44));
   // The bounce it gives, as an arrow going up.
@@ -187,14 +214,18 @@ void balloon(S& c) {
   c.Fill(S::Capsule({-0.32f, 0.5f}, {-0.2f, 0.66f}, 0.08f), kShine);
 }
 
-void plus(S& c) { c.Fill(S::Union(S::Box({0, 0}, {0.62f, 0.17f}, 0.12f), S::Box({0, 0}, {0.17f, 0.62f}, 0.12f)), kWhite); }
+void plus(S& c) {
+  c.Fill(S::Union(S::Box({0, 0}, {0.62f, 0.17f}, 0.12f), S::Box({0, 0}, {0.17f, 0.62f}, 0.12f)), kWhite);
+}
 
 // The privacy page: a shield with a tick.
 void shield(S& c) {
-  c.FillGradient(S::Union(S::Box({0, 0.3f}, {0.62f, 0.42f}, 0.1f),
-                          S::Polygon({{-0.62f, 0.1f}, {0.62f, 0.1f}, {0, -0.82f}})),
-                 kGreen, Color::rgb255(30, 140, 70));
-  c.Fill(S::Union(S::Capsule({-0.3f, 0.12f}, {-0.06f, -0.14f}, 0.09f), S::Capsule({-0.06f, -0.14f}, {0.34f, 0.4f}, 0.09f)), kWhite);
+  c.FillGradient(
+      S::Union(S::Box({0, 0.3f}, {0.62f, 0.42f}, 0.1f), S::Polygon({{-0.62f, 0.1f}, {0.62f, 0.1f}, {0, -0.82f}})),
+      kGreen, Color::rgb255(30, 140, 70));
+  c.Fill(
+      S::Union(S::Capsule({-0.3f, 0.12f}, {-0.06f, -0.14f}, 0.09f), S::Capsule({-0.06f, -0.14f}, {0.34f, 0.4f}, 0.09f)),
+      kWhite);
 }
 
 // More games: four tiles.
@@ -206,10 +237,9 @@ void games(S& c) {
 
 using Painter = void (*)(S&);
 constexpr std::array<Painter, static_cast<size_t>(Icon::Count)> kPainters{
-    key, coin, hoverboard, headStart, scoreBooster, mysteryBox, magnet, sneakers, jetpack, hoverbike,
-    pause, play, home, shop, settings, trophy, sound, music, missions, challenge, hero, online, closeIcon, check, plus,
-    shield, games,
-    trampoline, balloon};
+    key,   coin,   hoverboard, headStart, scoreBooster, mysteryBox, magnet, sneakers,   jetpack,  hoverbike,
+    pause, play,   home,       shop,      settings,     trophy,     sound,  music,      missions, challenge,
+    hero,  online, closeIcon,  check,     plus,         shield,     games,  trampoline, balloon};
 
 // --- Flags: 3:2 banners with rounded corners and a thin dark edge --------
 
@@ -232,7 +262,8 @@ void stripes(S& c, std::initializer_list<Color> colours, bool vertical) {
 
 void unitedKingdom(S& c) {
   c.Fill(field(), Color::rgb255(1, 33, 105));
-  c.Fill(clip(S::Union(S::Capsule({-kFX, -kFY}, {kFX, kFY}, 0.2f), S::Capsule({-kFX, kFY}, {kFX, -kFY}, 0.2f))), kWhite);
+  c.Fill(clip(S::Union(S::Capsule({-kFX, -kFY}, {kFX, kFY}, 0.2f), S::Capsule({-kFX, kFY}, {kFX, -kFY}, 0.2f))),
+         kWhite);
   c.Fill(clip(S::Union(S::Capsule({-kFX, -kFY}, {kFX, kFY}, 0.07f), S::Capsule({-kFX, kFY}, {kFX, -kFY}, 0.07f))),
          Color::rgb255(200, 16, 46));
   c.Fill(clip(S::Union(S::Box({0, 0}, {2, 0.3f}), S::Box({0, 0}, {0.3f, 2}))), kWhite);
@@ -269,7 +300,10 @@ void flagPainter(S& c, int index) {
     case 2: stripes(c, {Color::rgb255(0, 35, 149), kWhite, Color::rgb255(237, 41, 57)}, true); break;
     case 3: stripes(c, {Color::rgb255(20, 20, 20), Color::rgb255(221, 0, 0), Color::rgb255(255, 206, 0)}, false); break;
     case 4:
-      stripes(c, {Color::rgb255(198, 11, 30), Color::rgb255(255, 196, 0), Color::rgb255(255, 196, 0), Color::rgb255(198, 11, 30)}, false);
+      stripes(c,
+              {Color::rgb255(198, 11, 30), Color::rgb255(255, 196, 0), Color::rgb255(255, 196, 0),
+               Color::rgb255(198, 11, 30)},
+              false);
       break;
     case 5:
       c.Fill(field(), Color::rgb255(218, 41, 28));
@@ -293,9 +327,7 @@ void flagPainter(S& c, int index) {
       c.Fill(field(), Color::rgb255(218, 37, 29));
       c.Fill(S::Star({0, -0.04f}, 0.6f, 0.24f, 5), Color::rgb255(255, 255, 0));
       break;
-    default:
-      c.Fill(field(), kGrey);
-      break;
+    default: c.Fill(field(), kGrey); break;
   }
   // A gloss over the upper half and the rim of the banner.
   c.Fill(clip(S::Box({0, 0.6f}, {2, 0.4f})), Color{1, 1, 1, 0.12f});

@@ -85,32 +85,43 @@ class Canvas {
 SpriteRef paintHoverboard() {
   Canvas c;
   c.Fill([](glm::vec2 p) { return box(p, {0, -0.55f}, {0.7f, 0.1f}, 0.1f); }, Color::rgb255(90, 230, 255, 200), 0);
-  c.Fill([](glm::vec2 p) {
-    glm::vec2 q{p.x * 0.94f + p.y * 0.34f, -p.x * 0.34f + p.y * 0.94f};  // tilted deck
-    return box(q, {0, 0}, {0.82f, 0.2f}, 0.2f);
-  }, Color::rgb255(250, 200, 40));
-  c.Fill([](glm::vec2 p) {
-    glm::vec2 q{p.x * 0.94f + p.y * 0.34f, -p.x * 0.34f + p.y * 0.94f};
-    return box(q, {0, 0}, {0.6f, 0.05f});
-  }, Color::rgb255(230, 60, 90), 0);
+  c.Fill(
+      [](glm::vec2 p) {
+        glm::vec2 q{p.x * 0.94f + p.y * 0.34f, -p.x * 0.34f + p.y * 0.94f};  // tilted deck
+        return box(q, {0, 0}, {0.82f, 0.2f}, 0.2f);
+      },
+      Color::rgb255(250, 200, 40));
+  c.Fill(
+      [](glm::vec2 p) {
+        glm::vec2 q{p.x * 0.94f + p.y * 0.34f, -p.x * 0.34f + p.y * 0.94f};
+        return box(q, {0, 0}, {0.6f, 0.05f});
+      },
+      Color::rgb255(230, 60, 90), 0);
   return c.Build();
 }
 
 SpriteRef paintSneaker() {
   Canvas c;
   const Color green = Color::rgb255(60, 230, 120);
-  c.Fill([](glm::vec2 p) {
-    float body = unite(box(p, {0.1f, -0.25f}, {0.72f, 0.22f}, 0.2f), box(p, {-0.35f, 0.1f}, {0.28f, 0.35f}, 0.15f));
-    return body;
-  }, green);
+  c.Fill(
+      [](glm::vec2 p) {
+        float body = unite(box(p, {0.1f, -0.25f}, {0.72f, 0.22f}, 0.2f), box(p, {-0.35f, 0.1f}, {0.28f, 0.35f}, 0.15f));
+        return body;
+      },
+      green);
   c.Fill([](glm::vec2 p) { return box(p, {0.1f, -0.52f}, {0.78f, 0.08f}, 0.06f); }, Color::rgb255(255, 150, 30), 0.04f);
-  c.Fill([](glm::vec2 p) {
-    return unite(triangle(p, {-0.6f, 0.25f}, {-0.95f, 0.75f}, {-0.5f, 0.55f}),
-                 triangle(p, {-0.62f, 0.05f}, {-1.0f, 0.35f}, {-0.6f, 0.3f}));
-  }, Color::rgb255(250, 250, 245), 0.04f);
+  c.Fill(
+      [](glm::vec2 p) {
+        return unite(triangle(p, {-0.6f, 0.25f}, {-0.95f, 0.75f}, {-0.5f, 0.55f}),
+                     triangle(p, {-0.62f, 0.05f}, {-1.0f, 0.35f}, {-0.6f, 0.3f}));
+      },
+      Color::rgb255(250, 250, 245), 0.04f);
   for (float x : {-0.05f, 0.2f})
-    c.Fill([x](glm::vec2 p) { return segment(p, {x - 0.08f, -0.05f}, {x + 0.08f, -0.15f}, 0.035f); },
-           Color::rgb255(250, 250, 245), 0);
+    c.Fill(
+        [x](glm::vec2 p) {
+          return segment(p, {x - 0.08f, -0.05f}, {x + 0.08f, -0.15f}, 0.035f);
+        },
+        Color::rgb255(250, 250, 245), 0);
   return c.Build();
 }
 
@@ -123,22 +134,33 @@ SpriteRef paintMagnet() {
     return unite(arch, legs);
   };
   c.Fill(horseshoe, Color::rgb255(225, 35, 40));
-  c.Fill([](glm::vec2 p) { return unite(box(p, {-0.52f, -0.75f}, {0.2f, 0.15f}), box(p, {0.52f, -0.75f}, {0.2f, 0.15f})); },
-         Color::rgb255(225, 230, 240), 0.04f);
+  c.Fill(
+      [](glm::vec2 p) {
+        return unite(box(p, {-0.52f, -0.75f}, {0.2f, 0.15f}), box(p, {0.52f, -0.75f}, {0.2f, 0.15f}));
+      },
+      Color::rgb255(225, 230, 240), 0.04f);
   return c.Build();
 }
 
 SpriteRef paintJetpack() {
   Canvas c;
   for (float x : {-0.32f, 0.32f}) {
-    c.Fill([x](glm::vec2 p) {
-      return unite(triangle(p, {x - 0.2f, -0.45f}, {x + 0.2f, -0.45f}, {x, -0.98f}), circle(p, {x, -0.55f}, 0.16f));
-    }, Color::rgb255(255, 150, 30), 0.03f);
-    c.Fill([x](glm::vec2 p) { return triangle(p, {x - 0.1f, -0.45f}, {x + 0.1f, -0.45f}, {x, -0.75f}); },
-           Color::rgb255(255, 245, 180), 0);
+    c.Fill(
+        [x](glm::vec2 p) {
+          return unite(triangle(p, {x - 0.2f, -0.45f}, {x + 0.2f, -0.45f}, {x, -0.98f}), circle(p, {x, -0.55f}, 0.16f));
+        },
+        Color::rgb255(255, 150, 30), 0.03f);
+    c.Fill(
+        [x](glm::vec2 p) {
+          return triangle(p, {x - 0.1f, -0.45f}, {x + 0.1f, -0.45f}, {x, -0.75f});
+        },
+        Color::rgb255(255, 245, 180), 0);
     c.Fill([x](glm::vec2 p) { return box(p, {x, 0.05f}, {0.22f, 0.5f}, 0.18f); }, Color::rgb255(235, 200, 40));
-    c.Fill([x](glm::vec2 p) { return unite(box(p, {x, 0.55f}, {0.22f, 0.1f}, 0.08f), circle(p, {x, 0.62f}, 0.16f)); },
-           Color::rgb255(220, 50, 45), 0.04f);
+    c.Fill(
+        [x](glm::vec2 p) {
+          return unite(box(p, {x, 0.55f}, {0.22f, 0.1f}, 0.08f), circle(p, {x, 0.62f}, 0.16f));
+        },
+        Color::rgb255(220, 50, 45), 0.04f);
   }
   c.Fill([](glm::vec2 p) { return box(p, {0, 0.1f}, {0.14f, 0.08f}); }, Color::rgb255(80, 86, 100), 0.03f);
   return c.Build();
@@ -152,20 +174,37 @@ SpriteRef paintMultiplier() {
     return r - edge;
   };
   c.Fill(star, Color::rgb255(250, 120, 200));
-  c.Fill([](glm::vec2 p) { return unite(segment(p, {-0.3f, -0.3f}, {0.3f, 0.3f}, 0.11f), segment(p, {-0.3f, 0.3f}, {0.3f, -0.3f}, 0.11f)); },
-         Color::rgb255(255, 255, 255), 0.05f);
+  c.Fill(
+      [](glm::vec2 p) {
+        return unite(segment(p, {-0.3f, -0.3f}, {0.3f, 0.3f}, 0.11f), segment(p, {-0.3f, 0.3f}, {0.3f, -0.3f}, 0.11f));
+      },
+      Color::rgb255(255, 255, 255), 0.05f);
   return c.Build();
 }
 
 SpriteRef paintHoverbike() {
   Canvas c;
-  c.Fill([](glm::vec2 p) { return unite(circle(p, {-0.5f, -0.55f}, 0.22f), circle(p, {0.5f, -0.55f}, 0.22f)); },
-         Color::rgb255(120, 240, 255), 0.03f);
-  c.Fill([](glm::vec2 p) { return unite(box(p, {0, -0.2f}, {0.85f, 0.22f}, 0.2f), box(p, {0.55f, 0.05f}, {0.25f, 0.22f}, 0.12f)); },
-         Color::rgb255(30, 120, 230));
-  c.Fill([](glm::vec2 p) { return box(p, {-0.22f, 0.08f}, {0.35f, 0.08f}, 0.07f); }, Color::rgb255(240, 240, 240), 0.04f);
+  c.Fill(
+      [](glm::vec2 p) {
+        return unite(circle(p, {-0.5f, -0.55f}, 0.22f), circle(p, {0.5f, -0.55f}, 0.22f));
+      },
+      Color::rgb255(120, 240, 255), 0.03f);
+  c.Fill(
+      [](glm::vec2 p) {
+        return unite(box(p, {0, -0.2f}, {0.85f, 0.22f}, 0.2f), box(p, {0.55f, 0.05f}, {0.25f, 0.22f}, 0.12f));
+      },
+      Color::rgb255(30, 120, 230));
+  c.Fill(
+      [](glm::vec2 p) {
+        return box(p, {-0.22f, 0.08f}, {0.35f, 0.08f}, 0.07f);
+      },
+      Color::rgb255(240, 240, 240), 0.04f);
   c.Fill([](glm::vec2 p) { return segment(p, {0.6f, 0.2f}, {0.45f, 0.6f}, 0.06f); }, Color::rgb255(60, 60, 70), 0.03f);
-  c.Fill([](glm::vec2 p) { return segment(p, {0.3f, 0.62f}, {0.62f, 0.62f}, 0.06f); }, Color::rgb255(60, 60, 70), 0.03f);
+  c.Fill(
+      [](glm::vec2 p) {
+        return segment(p, {0.3f, 0.62f}, {0.62f, 0.62f}, 0.06f);
+      },
+      Color::rgb255(60, 60, 70), 0.03f);
   return c.Build();
 }
 
@@ -173,18 +212,29 @@ SpriteRef paintHeadStart() {
   Canvas c;
   c.Fill([](glm::vec2 p) { return circle(p, {0, 0}, 0.9f); }, Color::rgb255(40, 200, 120));
   for (float y : {-0.35f, 0.15f})
-    c.Fill([y](glm::vec2 p) { return unite(segment(p, {-0.42f, y}, {0, y + 0.38f}, 0.1f), segment(p, {0, y + 0.38f}, {0.42f, y}, 0.1f)); },
-           Color::rgb255(255, 255, 255), 0);
+    c.Fill(
+        [y](glm::vec2 p) {
+          return unite(segment(p, {-0.42f, y}, {0, y + 0.38f}, 0.1f), segment(p, {0, y + 0.38f}, {0.42f, y}, 0.1f));
+        },
+        Color::rgb255(255, 255, 255), 0);
   return c.Build();
 }
 
 SpriteRef paintScoreBooster() {
   Canvas c;
   c.Fill([](glm::vec2 p) { return circle(p, {0, 0}, 0.9f); }, Color::rgb255(120, 70, 220));
-  c.Fill([](glm::vec2 p) { return unite(segment(p, {-0.62f, 0.25f}, {-0.18f, -0.2f}, 0.09f), segment(p, {-0.62f, -0.2f}, {-0.18f, 0.25f}, 0.09f)); },
-         Color::rgb255(255, 255, 255), 0);
-  c.Fill([](glm::vec2 p) { return unite(segment(p, {0.12f, 0.02f}, {0.62f, 0.02f}, 0.09f), segment(p, {0.37f, 0.27f}, {0.37f, -0.23f}, 0.09f)); },
-         Color::rgb255(255, 220, 60), 0);
+  c.Fill(
+      [](glm::vec2 p) {
+        return unite(segment(p, {-0.62f, 0.25f}, {-0.18f, -0.2f}, 0.09f),
+                     segment(p, {-0.62f, -0.2f}, {-0.18f, 0.25f}, 0.09f));
+      },
+      Color::rgb255(255, 255, 255), 0);
+  c.Fill(
+      [](glm::vec2 p) {
+        return unite(segment(p, {0.12f, 0.02f}, {0.62f, 0.02f}, 0.09f),
+                     segment(p, {0.37f, 0.27f}, {0.37f, -0.23f}, 0.09f));
+      },
+      Color::rgb255(255, 220, 60), 0);
   return c.Build();
 }
 }  // namespace

@@ -40,7 +40,8 @@ void KeyboardFocus::disabled() {
 
 bool KeyboardFocus::OnTop() const {
   for (const auto& f : open())
-    if (f && f.get() != this && f->gameObject().activeInHierarchy() && f->isEnabled() && f->order_ > order_) return false;
+    if (f && f.get() != this && f->gameObject().activeInHierarchy() && f->isEnabled() && f->order_ > order_)
+      return false;
   return true;
 }
 
@@ -110,7 +111,9 @@ void KeyboardFocus::frame() {
   if (Input::getKeyDown(Key::Down)) Move(1);
   if (Input::getKeyDown(Key::Up)) Move(-1);
   auto* slider = dynamic_cast<engine::Slider*>(Focused());
-  if (slider && Input::getKeyDown(Key::Left)) slider->setValue(slider->value() - (slider->maxValue - slider->minValue) / 20);
-  if (slider && Input::getKeyDown(Key::Right)) slider->setValue(slider->value() + (slider->maxValue - slider->minValue) / 20);
+  if (slider && Input::getKeyDown(Key::Left))
+    slider->setValue(slider->value() - (slider->maxValue - slider->minValue) / 20);
+  if (slider && Input::getKeyDown(Key::Right))
+    slider->setValue(slider->value() + (slider->maxValue - slider->minValue) / 20);
   if (Input::getKeyDown(Key::Enter) || Input::getKeyDown(Key::Space)) Press();
 }

@@ -47,7 +47,8 @@ engine::Text* counterPill(const char* name, Transform* parent, const Place& at, 
 
 // A round "+" at the end of a counter pill that opens the free offer.
 engine::Button* plusBadge(Transform* pill, float size) {
-  engine::Button* b = ScreenKit::IconButton("ButtonFree", pill, {{1, 0.5f}, {size, size}, {-2, 0}}, Colors::Go(), Icon::Plus);
+  engine::Button* b =
+      ScreenKit::IconButton("ButtonFree", pill, {{1, 0.5f}, {size, size}, {-2, 0}}, Colors::Go(), Icon::Plus);
   if (auto* face = b->gameObject().getComponent<RoundedPanel>()) face->radius = size / 2;
   return b;
 }
@@ -70,10 +71,12 @@ void storeRow(Transform* menu) {
   GameObject* row = ScreenKit::Full("StoreRow", menu);
   auto* store = row->addComponent<ADEvent>();
   Transform* r = &row->transform();
-  engine::Button* policy = ScreenKit::IconButton("ButtonPrivacyPolicy", r, {{0, 1}, {56, 56}, {34, -442}}, Colors::Side(), Icon::Shield);
+  engine::Button* policy =
+      ScreenKit::IconButton("ButtonPrivacyPolicy", r, {{0, 1}, {56, 56}, {34, -442}}, Colors::Side(), Icon::Shield);
   policy->onClick.addMethod(store, "ButtonYsclClick");
   store->btnYscl = &policy->gameObject();
-  engine::Button* more = ScreenKit::IconButton("ButtonMoreGames", r, {{1, 1}, {56, 56}, {-34, -442}}, Colors::Side(), Icon::Games);
+  engine::Button* more =
+      ScreenKit::IconButton("ButtonMoreGames", r, {{1, 1}, {56, 56}, {-34, -442}}, Colors::Side(), Icon::Games);
   more->onClick.addMethod(store, "ButtonMoreClick");
   store->btnMore = &more->gameObject();
   engine::Text* mail = ScreenKit::Label("textMail", r, {{0.5f, 0}, {440, 22}, {0, 118}}, 15, kWhite);
@@ -108,7 +111,8 @@ void BuildMenuOverlay(GameObject& menu, PageMainGame& page) {
   page.textSkis = page.textTotalSkis;
   plusBadge(&boards->transform(), 40)->onClick.addMethod(&page, "ButtonSkisMenuClick");
   page.parentSkis = ScreenKit::Box("parentSkis", &boards->transform(), {{0.5f, 0}, {10, 10}, {0, -10}});
-  engine::Text* note = ScreenKit::Label("textNoteGetFree", m, {{0, 1}, {330, 24}, {16, -68}}, 16, kWhite, TextAnchor::MiddleLeft);
+  engine::Text* note =
+      ScreenKit::Label("textNoteGetFree", m, {{0, 1}, {330, 24}, {16, -68}}, 16, kWhite, TextAnchor::MiddleLeft);
   ScreenKit::Outline(*note, 1.5f);
   page.textNoteGetFree = note;
 
@@ -118,7 +122,8 @@ void BuildMenuOverlay(GameObject& menu, PageMainGame& page) {
   engine::Text* title = ScreenKit::Title("GameTitle", m, {{0.5f, 1}, {420, 80}, {0, -104}}, 66, Colors::Gold());
   title->text = AllLanguages::gameName;
 
-  page.textButMission = sideButton("Missions", m, {0, 1}, {14, -210}, Colors::Go(), Icon::Missions, page, "ButtonMissionsClick");
+  page.textButMission =
+      sideButton("Missions", m, {0, 1}, {14, -210}, Colors::Go(), Icon::Missions, page, "ButtonMissionsClick");
   page.textButChallenge =
       sideButton("Challenge", m, {0, 1}, {14, -326}, Colors::Video(), Icon::Challenge, page, "ButtonChallengeClick");
   page.textButTopRun = sideButton("TopRun", m, {1, 1}, {-14, -210}, Color::rgb255(150, 90, 230), Icon::Trophy, page,
@@ -133,14 +138,17 @@ void BuildMenuOverlay(GameObject& menu, PageMainGame& page) {
 
   storeRow(m);
 
-  page.textButHero = bigButton("ButtonHero", m, {{0, 0}, {206, 76}, {18, 36}}, Colors::Go(), Icon::Hero, page, "ButtonHeroClick");
-  page.textButShop = bigButton("ButtonShop", m, {{1, 0}, {206, 76}, {-18, 36}}, Colors::Video(), Icon::Shop, page, "ButtonShopClick");
+  page.textButHero =
+      bigButton("ButtonHero", m, {{0, 0}, {206, 76}, {18, 36}}, Colors::Go(), Icon::Hero, page, "ButtonHeroClick");
+  page.textButShop =
+      bigButton("ButtonShop", m, {{1, 0}, {206, 76}, {-18, 36}}, Colors::Video(), Icon::Shop, page, "ButtonShopClick");
   page.ChangeAllLanguage();
 }
 
 void BuildRunOverlay(GameObject& play, PageMainGame& page) {
   Transform* p = &play.transform();
-  engine::Button* pause = ScreenKit::IconButton("ButtonPause", p, {{0, 1}, {60, 60}, {14, -14}}, Colors::Side(), Icon::Pause);
+  engine::Button* pause =
+      ScreenKit::IconButton("ButtonPause", p, {{0, 1}, {60, 60}, {14, -14}}, Colors::Side(), Icon::Pause);
   pause->onClick.addMethod(&page, "ButtonPauseGameClick");
   page.buttonPause = pause;
 
@@ -153,7 +161,8 @@ void BuildRunOverlay(GameObject& play, PageMainGame& page) {
   if (Modules::textXPointPlay) Modules::textXPointPlay->gameObject().setActive(false);
   Modules::textXPointPlay = x;
 
-  engine::Text* score = ScreenKit::Title("textScorePlay", p, {{1, 1}, {280, 52}, {-16, -12}}, 46, kWhite, TextAnchor::MiddleRight);
+  engine::Text* score =
+      ScreenKit::Title("textScorePlay", p, {{1, 1}, {280, 52}, {-16, -12}}, 46, kWhite, TextAnchor::MiddleRight);
   score->text = "0";
   if (Modules::textScorePlay) Modules::textScorePlay->gameObject().setActive(false);
   Modules::textScorePlay = score;
@@ -170,7 +179,8 @@ GameObject* BuildAddPointTemplate() {
   GameObject* t = GameObject::createTemplate("panelEffectAddPoint");
   t->setLayer(engine::Layers::UI);
   t->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {160, 44});
-  engine::Text* text = ScreenKit::Title("TextXPoint", &t->transform(), {{0.5f, 0.5f}, {160, 44}, {0, 0}}, 32, Colors::Gold());
+  engine::Text* text =
+      ScreenKit::Title("TextXPoint", &t->transform(), {{0.5f, 0.5f}, {160, 44}, {0, 0}}, 32, Colors::Gold());
   text->bestFit = false;
   t->addComponent<RiseAndFade>();
   return t;

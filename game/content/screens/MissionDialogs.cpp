@@ -102,7 +102,8 @@ void MissionContent(Transform* content, MissionsController& missions) {
   RoundedPanel* bar = ScreenKit::Panel("Bar", &missions.parentProgress->transform(), {{0.5f, 0}, {320, 20}, {0, 2}},
                                        Color::rgb255(20, 28, 60), 10);
   bar->shadow.a = 0;
-  engine::Image* fill = ScreenKit::Picture("Fill", &bar->transform(), {{0.5f, 0.5f}, {312, 12}, {0, 0}}, Colors::Gold());
+  engine::Image* fill =
+      ScreenKit::Picture("Fill", &bar->transform(), {{0.5f, 0.5f}, {312, 12}, {0, 0}}, Colors::Gold());
   fill->type = engine::ImageType::Filled;
   fill->fillMethod = engine::FillMethod::Horizontal;
   fill->fillOrigin = engine::FillOrigin::Left;
@@ -114,8 +115,8 @@ void MissionContent(Transform* content, MissionsController& missions) {
 void ChallengeContent(Transform* content, ChallengeController& challenge) {
   GameObject* letters = ScreenKit::Box("parentLetters", content, {{0.5f, 1}, {372, 70}, {0, -8}});
   challenge.parentLetters = letters;
-  engine::Image* tile =
-      Sprite("Tile", &letters->transform(), {{0.5f, 0.5f}, {56, 56}, {0, 0}}, OfferIcons::Tile(), Color::rgb255(70, 92, 150));
+  engine::Image* tile = Sprite("Tile", &letters->transform(), {{0.5f, 0.5f}, {56, 56}, {0, 0}}, OfferIcons::Tile(),
+                               Color::rgb255(70, 92, 150));
   ScreenKit::Title("Letter", &tile->transform(), {{0.5f, 0.5f}, {50, 50}, {0, 1}}, 36, kWhite)->text = "A";
   challenge.tileStep = 62;
   Transform* prize = &Card("Reward", content, {{0.5f, 1}, {250, 96}, {0, -92}}, kPrize)->transform();

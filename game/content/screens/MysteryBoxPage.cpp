@@ -1,15 +1,15 @@
 #include "game/content/screens/MysteryBoxPage.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/Shapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shapes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,8 +42,12 @@ GameObject* model(const char* name, Transform* parent, std::shared_ptr<engine::M
 void turnAndBurst(GameObject& obj, const char* name, float turnSeconds, bool burst) {
   auto idle = std::make_shared<engine::AnimationClip>(std::string(name) + "Idle");
   idle->rotationEuler("", {{0, {0, 0, 0}}, {turnSeconds / 2, {0, 180, 0}}, {turnSeconds, {0, 360, 0}}});
-  idle->position("", {{0, {0, 0, 0}}, {turnSeconds / 4, {0, 0.12f, 0}}, {turnSeconds / 2, {0, 0, 0}},
-                      {turnSeconds * 0.75f, {0, 0.12f, 0}}, {turnSeconds, {0, 0, 0}}},
+  idle->position("",
+                 {{0, {0, 0, 0}},
+                  {turnSeconds / 4, {0, 0.12f, 0}},
+                  {turnSeconds / 2, {0, 0, 0}},
+                  {turnSeconds * 0.75f, {0, 0.12f, 0}},
+                  {turnSeconds, {0, 0, 0}}},
                  engine::KeyInterpolation::Smooth);
   auto open = std::make_shared<engine::AnimationClip>(std::string(name) + "Open");
   if (burst)
@@ -60,7 +64,8 @@ void turnAndBurst(GameObject& obj, const char* name, float turnSeconds, bool bur
 
 GameObject* boxTemplate() {
   GameObject* box = GameObject::createTemplate("MysteryBoxShow");
-  GameObject* body = model("Body", &box->transform(), ItemModels::Body(TypeItems::mysteryBox), TrackMaterials::Painted());
+  GameObject* body =
+      model("Body", &box->transform(), ItemModels::Body(TypeItems::mysteryBox), TrackMaterials::Painted());
   body->transform().setLocalScale({1.1f, 1.1f, 1.1f});
   turnAndBurst(*box, "MysteryBox", 4, true);
   return box;
@@ -94,7 +99,8 @@ GameObject* auraTemplate() {
   turn->rotationEuler("Rays", {{0, {0, 0, 0}}, {6, {0, 0, 180}}, {12, {0, 0, 360}}});
   auto flare = std::make_shared<engine::AnimationClip>("AuraFlare");
   flare->rotationEuler("Rays", {{0, {0, 0, 0}}, {6, {0, 0, 180}}, {12, {0, 0, 360}}});
-  flare->scale("", {{0, {0.3f, 0.3f, 1}}, {0.35f, {1.4f, 1.4f, 1}}, {0.6f, {1.15f, 1.15f, 1}}}, engine::KeyInterpolation::Smooth);
+  flare->scale("", {{0, {0.3f, 0.3f, 1}}, {0.35f, {1.4f, 1.4f, 1}}, {0.6f, {1.15f, 1.15f, 1}}},
+               engine::KeyInterpolation::Smooth);
   auto* animator = aura->addComponent<engine::Animator>();
   animator->addState("Idle", turn, engine::WrapMode::Loop).addState("Open", flare, engine::WrapMode::Loop);
   animator->addTransition(engine::Animator::kAnyState, "Open", "TriOpen");
@@ -129,10 +135,8 @@ struct Prize {
 
 // By reward kind: coins, keys, hoverboards, head starts, score boosters.
 const Prize kPrizes[] = {
-    {TypeItems::coin, {100, 1500}, 1.3f},
-    {TypeItems::key, {1, 3}, 1.2f},
-    {TypeItems::hoverboard, {1, 3}, 1.1f},
-    {TypeItems::headStart, {1, 2}, 1.1f},
+    {TypeItems::coin, {100, 1500}, 1.3f},    {TypeItems::key, {1, 3}, 1.2f},
+    {TypeItems::hoverboard, {1, 3}, 1.1f},   {TypeItems::headStart, {1, 2}, 1.1f},
     {TypeItems::scoreBooster, {1, 2}, 1.1f},
 };
 
@@ -168,7 +172,8 @@ void widgets(PageOpenMysteryBox& page, Transform* c) {
   PageWidgets::Totals(c, &keys, &coins);
   page.textKey = keys;
   page.textCoin = coins;
-  page.textBox = PageWidgets::Counter("TotalBoxes", c, {{0.5f, 1}, {120, 44}, {0, -16}}, Color::rgb255(190, 90, 230), 30);
+  page.textBox =
+      PageWidgets::Counter("TotalBoxes", c, {{0.5f, 1}, {120, 44}, {0, -16}}, Color::rgb255(190, 90, 230), 30);
   page.textTitleItem = ScreenKit::Label("TextTitleItem", c, {{0.5f, 0}, {440, 56}, {0, 250}}, 40, look::kCoin);
   engine::Text* note = ScreenKit::Label("TextNoteItem", c, {{0.5f, 0}, {420, 60}, {0, 190}}, 22, look::kWhite);
   note->wrap = true;

@@ -42,9 +42,11 @@ GameObject* offer(Transform* dialogs, const char* name, Icon icon, PageMainGame&
   f.close->onClick.addMethod(o, "ButtonCloseClick");
   ScreenKit::IconImage("Icon", f.panel, {{0.5f, 1}, {96, 96}, {0, -44}}, icon);
   o->textInfo = note(f.panel, 330, -146, 70);
-  RoundedPanel* bar = ScreenKit::Panel("Progress", f.panel, {{0.5f, 1}, {300, 26}, {0, -228}}, Color::rgb255(20, 28, 60), 13);
+  RoundedPanel* bar =
+      ScreenKit::Panel("Progress", f.panel, {{0.5f, 1}, {300, 26}, {0, -228}}, Color::rgb255(20, 28, 60), 13);
   bar->shadow.a = 0;
-  engine::Image* fill = ScreenKit::Picture("Fill", &bar->transform(), {{0.5f, 0.5f}, {292, 18}, {0, 0}}, Colors::Gold());
+  engine::Image* fill =
+      ScreenKit::Picture("Fill", &bar->transform(), {{0.5f, 0.5f}, {292, 18}, {0, 0}}, Colors::Gold());
   fill->type = engine::ImageType::Filled;
   fill->fillMethod = engine::FillMethod::Horizontal;
   fill->fillOrigin = engine::FillOrigin::Left;
@@ -53,7 +55,8 @@ GameObject* offer(Transform* dialogs, const char* name, Icon icon, PageMainGame&
   o->textStatus = ScreenKit::Label("textStatus", f.panel, {{0.5f, 1}, {300, 30}, {0, -262}}, 20, Colors::Gold());
   ScreenKit::Outline(*o->textStatus, 1.5f);
   Icon play = Icon::Play;
-  engine::Button* watch = ScreenKit::KitButton("ButtonViewAds", f.panel, {{0.5f, 0}, {260, 70}, {0, 28}}, Colors::Video(), "", 28, &play);
+  engine::Button* watch =
+      ScreenKit::KitButton("ButtonViewAds", f.panel, {{0.5f, 0}, {260, 70}, {0, 28}}, Colors::Video(), "", 28, &play);
   watch->onClick.addMethod(o, "ButtonViewAdsClick");
   o->textButton = ScreenKit::Caption(*watch);
   KeyboardFocus::On(*f.root, {watch, f.close});
@@ -81,10 +84,12 @@ void exitBox(Transform* dialogs) {
   auto* box = f.root->addComponent<ExitGameBox>();
   box->textTitle = f.title;
   box->textNote = note(f.panel, 330, -60, 100);
-  engine::Button* quit = ScreenKit::KitButton("ButtonQuit", f.panel, {{0, 0}, {160, 64}, {24, 28}}, Colors::Stop(), "", 26);
+  engine::Button* quit =
+      ScreenKit::KitButton("ButtonQuit", f.panel, {{0, 0}, {160, 64}, {24, 28}}, Colors::Stop(), "", 26);
   quit->onClick.addMethod(box, "QuitGame");
   box->textQuit = ScreenKit::Caption(*quit);
-  engine::Button* stay = ScreenKit::KitButton("ButtonCancel", f.panel, {{1, 0}, {160, 64}, {-24, 28}}, Colors::Go(), "", 26);
+  engine::Button* stay =
+      ScreenKit::KitButton("ButtonCancel", f.panel, {{1, 0}, {160, 64}, {-24, 28}}, Colors::Go(), "", 26);
   stay->onClick.addMethod(box, "HideExitGameBox");
   box->textCancel = ScreenKit::Caption(*stay);
   KeyboardFocus::On(*f.root, {stay, quit});

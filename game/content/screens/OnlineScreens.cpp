@@ -117,8 +117,8 @@ struct Tabs {
 
 Tabs tabs(Transform* panel, MessageNetwork& net) {
   Icon trophy = Icon::Trophy, online = Icon::Online;
-  engine::Button* ranking =
-      ScreenKit::KitButton("ButtonRanking", panel, {{0.5f, 1}, {196, 56}, {-102, -44}}, Colors::Side(), "", 24, &trophy);
+  engine::Button* ranking = ScreenKit::KitButton("ButtonRanking", panel, {{0.5f, 1}, {196, 56}, {-102, -44}},
+                                                 Colors::Side(), "", 24, &trophy);
   ranking->onClick.addMethod(&net, "ButtonRanking");
   net.textTabRanking = ScreenKit::Caption(*ranking);
   net.tabRanking = &ranking->gameObject();
@@ -155,10 +155,12 @@ void raceTab(Transform* panel, MessageNetwork& net) {
   net.inputNamePlay = nameInput("inputNamePlay", t, {{0.5f, 1}, {kPanelW - 40, 54}, {0, 0}}, net.placeholderPlay);
   net.inputNameRoom = nameInput("inputNameRoom", t, {{0, 1}, {226, 54}, {5, -64}}, net.placeholderRoom);
   Icon plus = Icon::Plus, play = Icon::Play;
-  engine::Button* create = ScreenKit::KitButton("ButtonCreateRoom", t, {{1, 1}, {178, 54}, {-5, -64}}, Colors::Go(), "", 20, &plus);
+  engine::Button* create =
+      ScreenKit::KitButton("ButtonCreateRoom", t, {{1, 1}, {178, 54}, {-5, -64}}, Colors::Go(), "", 20, &plus);
   create->onClick.addMethod(&net, "ButtonCreateRoom");
   net.textCreateRoom = ScreenKit::Caption(*create);
-  engine::Button* quick = ScreenKit::KitButton("ButtonJoinRandom", t, {{0.5f, 1}, {kPanelW - 40, 66}, {0, -130}}, Colors::Video(), "", 28, &play);
+  engine::Button* quick = ScreenKit::KitButton("ButtonJoinRandom", t, {{0.5f, 1}, {kPanelW - 40, 66}, {0, -130}},
+                                               Colors::Video(), "", 28, &play);
   quick->onClick.addMethod(&net, "ButtonJoinRandom");
   net.textJoinRandom = ScreenKit::Caption(*quick);
   net.textOpenRooms = ScreenKit::Title("textOpenRooms", t, {{0.5f, 1}, {300, 34}, {0, -206}}, 24, Colors::Gold());
@@ -179,7 +181,8 @@ void raceTab(Transform* panel, MessageNetwork& net) {
   entry->setLayer(engine::Layers::UI);
   entry->addComponent<engine::RectTransform>()->place({0.5f, 1}, {380, 52});
   Icon online = Icon::Online;
-  engine::Button* b = ScreenKit::KitButton("Face", &entry->transform(), {{0.5f, 0.5f}, {380, 52}, {0, 0}}, Colors::Side(), "", 24, &online);
+  engine::Button* b = ScreenKit::KitButton("Face", &entry->transform(), {{0.5f, 0.5f}, {380, 52}, {0, 0}},
+                                           Colors::Side(), "", 24, &online);
   engine::Text* name = ScreenKit::Caption(*b);
   name->gameObject().setName("Name");
   auto* room = entry->addComponent<ButtonRoom>();
@@ -188,10 +191,12 @@ void raceTab(Transform* panel, MessageNetwork& net) {
 }
 
 void quickMessage(Transform* panel, MessageNetwork& net) {
-  RoundedPanel* box = ScreenKit::Panel("quickMessageBox", panel, {{0.5f, 0}, {kPanelW - 60, 70}, {0, 24}}, Color::rgb255(20, 24, 44), 18);
+  RoundedPanel* box = ScreenKit::Panel("quickMessageBox", panel, {{0.5f, 0}, {kPanelW - 60, 70}, {0, 24}},
+                                       Color::rgb255(20, 24, 44), 18);
   box->gloss = 0;
   net.quickMessageBox = &box->gameObject();
-  net.textContentMessage = outlined("textContentMessage", &box->transform(), {{0.5f, 0.5f}, {kPanelW - 90, 60}, {0, 0}}, 22);
+  net.textContentMessage =
+      outlined("textContentMessage", &box->transform(), {{0.5f, 0.5f}, {kPanelW - 90, 60}, {0, 0}}, 22);
   net.textContentMessage->wrap = true;
   box->gameObject().setActive(false);
 }
@@ -231,15 +236,18 @@ void roomDialog(Transform* dialogs, PageMainGame& page, MessageNetwork& net) {
   room->iconWaiting = IconSprites::Get(Icon::Online);
   room->textCount = ScreenKit::Title("textCount", f.panel, {{0.5f, 1}, {340, 40}, {0, -240}}, 28, kWhite);
   Icon play = Icon::Play, close = Icon::Close;
-  engine::Button* start = ScreenKit::KitButton("ButtonStart", f.panel, {{0.5f, 1}, {340, 66}, {0, -292}}, Colors::Go(), "", 30, &play);
+  engine::Button* start =
+      ScreenKit::KitButton("ButtonStart", f.panel, {{0.5f, 1}, {340, 66}, {0, -292}}, Colors::Go(), "", 30, &play);
   start->onClick.addMethod(room, "ButtonStart");
   room->butStart = start;
   room->textStart = ScreenKit::Caption(*start);
-  engine::Button* kick = ScreenKit::KitButton("ButtonKick", f.panel, {{0.5f, 1}, {164, 56}, {-88, -372}}, Colors::Stop(), "", 24, &close);
+  engine::Button* kick =
+      ScreenKit::KitButton("ButtonKick", f.panel, {{0.5f, 1}, {164, 56}, {-88, -372}}, Colors::Stop(), "", 24, &close);
   kick->onClick.addMethod(room, "ButtonKick");
   room->butKick = kick;
   room->textKick = ScreenKit::Caption(*kick);
-  engine::Button* leave = ScreenKit::KitButton("ButtonClose", f.panel, {{0.5f, 1}, {164, 56}, {88, -372}}, Colors::Side(), "", 24);
+  engine::Button* leave =
+      ScreenKit::KitButton("ButtonClose", f.panel, {{0.5f, 1}, {164, 56}, {88, -372}}, Colors::Side(), "", 24);
   leave->onClick.addMethod(room, "ButtonClose");
   room->textLeave = ScreenKit::Caption(*leave);
   KeyboardFocus::On(*f.root, {start, kick, leave});
@@ -263,7 +271,8 @@ void findDialog(Transform* dialogs, PageMainGame& page, MessageNetwork& net) {
     dots->CallStart();
   }
   find->numLoading = ScreenKit::Title("numLoading", f.panel, {{0.5f, 1}, {120, 80}, {0, -276}}, 72, Colors::Gold());
-  engine::Button* leave = ScreenKit::KitButton("ButtonClose", f.panel, {{0.5f, 1}, {220, 56}, {0, -376}}, Colors::Side(), "", 24);
+  engine::Button* leave =
+      ScreenKit::KitButton("ButtonClose", f.panel, {{0.5f, 1}, {220, 56}, {0, -376}}, Colors::Side(), "", 24);
   leave->onClick.addMethod(find, "ButtonCloseBox");
   find->textLeave = ScreenKit::Caption(*leave);
   KeyboardFocus::On(*f.root, {leave});
@@ -338,7 +347,8 @@ void resultStage(GameObject& stage, GameObject& box, GameObject* bannerPanel) {
   stage.setLayer(engine::Layers::UI);
   stage.addComponent<engine::RectTransform>()->stretch();
   auto* colors = stage.addComponent<ColorBGWinLose>();
-  engine::Image* back = ScreenKit::Picture("Background", &stage.transform(), {{0.5f, 0.5f}, {480, 800}, {0, 0}}, kWhite);
+  engine::Image* back =
+      ScreenKit::Picture("Background", &stage.transform(), {{0.5f, 0.5f}, {480, 800}, {0, 0}}, kWhite);
   back->gameObject().getComponent<engine::RectTransform>()->stretch();
   back->color.a = 0.6f;
   colors->matBackground = back;
@@ -356,16 +366,21 @@ void resultStage(GameObject& stage, GameObject& box, GameObject* bannerPanel) {
   box.setLayer(engine::Layers::UI);
   box.addComponent<engine::RectTransform>()->stretch();
   auto* dialog = box.addComponent<MessageResultOnline>();
-  RoundedPanel* panel = ScreenKit::Panel("Panel", &box.transform(), {{0.5f, 0}, {380, 300}, {0, 110}}, Colors::Panel(), 26);
-  RoundedPanel* ribbon = ScreenKit::Panel("Ribbon", &panel->transform(), {{0.5f, 1}, {290, 56}, {0, 26}}, Colors::Gold(), 18);
+  RoundedPanel* panel =
+      ScreenKit::Panel("Panel", &box.transform(), {{0.5f, 0}, {380, 300}, {0, 110}}, Colors::Panel(), 26);
+  RoundedPanel* ribbon =
+      ScreenKit::Panel("Ribbon", &panel->transform(), {{0.5f, 1}, {290, 56}, {0, 26}}, Colors::Gold(), 18);
   ribbon->gloss = 0.25f;
-  dialog->textTitle = ScreenKit::Title("textTitle", &ribbon->transform(), {{0.5f, 0.5f}, {262, 46}, {0, 2}}, 30, kWhite);
+  dialog->textTitle =
+      ScreenKit::Title("textTitle", &ribbon->transform(), {{0.5f, 0.5f}, {262, 46}, {0, 2}}, 30, kWhite);
   dialog->textScore = ScreenKit::Title("textScore", &panel->transform(), {{0.5f, 1}, {340, 50}, {0, -56}}, 34, kWhite);
   Icon coin = Icon::Coin;
   ScreenKit::IconImage("IconCoin", &panel->transform(), {{0.5f, 1}, {40, 40}, {-110, -120}}, coin);
-  dialog->textCoins = ScreenKit::Title("textCoins", &panel->transform(), {{0.5f, 1}, {260, 46}, {20, -116}}, 32, Colors::Gold());
+  dialog->textCoins =
+      ScreenKit::Title("textCoins", &panel->transform(), {{0.5f, 1}, {260, 46}, {20, -116}}, 32, Colors::Gold());
   Icon check = Icon::Check;
-  engine::Button* okay = ScreenKit::KitButton("ButtonOkay", &panel->transform(), {{0.5f, 0}, {260, 76}, {0, 26}}, Colors::Go(), "", 32, &check);
+  engine::Button* okay = ScreenKit::KitButton("ButtonOkay", &panel->transform(), {{0.5f, 0}, {260, 76}, {0, 26}},
+                                              Colors::Go(), "", 32, &check);
   okay->onClick.addMethod(dialog, "ButtonOkayClick");
   dialog->textButOkay = ScreenKit::Caption(*okay);
   KeyboardFocus::On(box, {okay});

@@ -15,8 +15,8 @@ constexpr float kStageX = 4000;
 int count = 0;
 }  // namespace
 
-GameObject& PageStage::Build(GameObject& container, engine::Transform* canvas, engine::Color background,
-                             float distance, float height, float fieldOfView, float pitch) {
+GameObject& PageStage::Build(GameObject& container, engine::Transform* canvas, engine::Color background, float distance,
+                             float height, float fieldOfView, float pitch) {
   GameObject* stage = GameObject::create("Stage", &container.transform());
   // Each page has its own place, so two pages never see each other's models.
   stage->transform().setPosition({kStageX + 100.f * static_cast<float>(count++), 0, 0});
@@ -39,4 +39,3 @@ GameObject& PageStage::Build(GameObject& container, engine::Transform* canvas, e
   backdrop->raycastTarget = false;
   return *stage;
 }
-

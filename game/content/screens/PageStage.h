@@ -14,6 +14,5 @@ class PageStage {
   // the camera at about (0, 0, 0) to (0, 1.5, 0). Draws only while the
   // container shows.
   static engine::GameObject& Build(engine::GameObject& container, engine::Transform* canvas, engine::Color background,
-                                   float distance = 5.5f, float height = 1.2f, float fieldOfView = 40,
-                                   float pitch = 6);
+                                   float distance = 5.5f, float height = 1.2f, float fieldOfView = 40, float pitch = 6);
 };

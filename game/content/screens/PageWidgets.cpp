@@ -67,12 +67,12 @@ engine::Button* PageWidgets::Action(const char* name, engine::Transform* parent,
 }
 
 PageWidgets::WayOnCaptions PageWidgets::WayOn(engine::Transform* c, engine::Component& page) {
-  engine::Button* home = Action("ButtonGoHome", c, {{0, 0}, {130, 64}, {16, 20}}, PageLook::kSide, page,
-                                "ButtonGoHomeClick", 24);
-  engine::Button* play = Action("ButtonPlay", c, {{0.5f, 0}, {170, 76}, {0, 16}}, PageLook::kPlay, page,
-                                "ButtonPlayClick", 36);
-  engine::Button* rank = Action("ButtonRank", c, {{1, 0}, {130, 64}, {-16, 20}}, PageLook::kSide, page,
-                                "ButtonRankClick", 24);
+  engine::Button* home =
+      Action("ButtonGoHome", c, {{0, 0}, {130, 64}, {16, 20}}, PageLook::kSide, page, "ButtonGoHomeClick", 24);
+  engine::Button* play =
+      Action("ButtonPlay", c, {{0.5f, 0}, {170, 76}, {0, 16}}, PageLook::kPlay, page, "ButtonPlayClick", 36);
+  engine::Button* rank =
+      Action("ButtonRank", c, {{1, 0}, {130, 64}, {-16, 20}}, PageLook::kSide, page, "ButtonRankClick", 24);
   return {ScreenKit::Caption(*home), ScreenKit::Caption(*play), ScreenKit::Caption(*rank)};
 }
 

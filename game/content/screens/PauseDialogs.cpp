@@ -36,8 +36,8 @@ GameObject* buildCountdown(engine::Transform* dialogs) {
   root->addComponent<engine::RectTransform>()->stretch();
   auto* timer = root->addComponent<MessageTimeCount>();
   timer->effectTimeShow = counterTemplate();
-  timer->textStartIn =
-      ScreenKit::Title("textStartIn", &root->transform(), {{0.5f, 0.5f}, {400, 50}, {0, 110}}, 36, Color::rgb255(255, 255, 255));
+  timer->textStartIn = ScreenKit::Title("textStartIn", &root->transform(), {{0.5f, 0.5f}, {400, 50}, {0, 110}}, 36,
+                                        Color::rgb255(255, 255, 255));
   return root;
 }
 }  // namespace
@@ -52,13 +52,16 @@ void BuildPauseDialogs(engine::Transform* dialogs, PageMainGame& page) {
   pause->effectCount = countdown->getComponent<MessageTimeCount>()->effectTimeShow;
   pause->textTitle = f.title;
   Icon play = Icon::Play, home = Icon::Home, gear = Icon::Settings;
-  engine::Button* resume = ScreenKit::KitButton("ButtonResume", f.panel, {{0.5f, 1}, {280, 84}, {0, -70}}, Colors::Go(), "", 34, &play);
+  engine::Button* resume =
+      ScreenKit::KitButton("ButtonResume", f.panel, {{0.5f, 1}, {280, 84}, {0, -70}}, Colors::Go(), "", 34, &play);
   resume->onClick.addMethod(pause, "ButtonCloseClick");
   pause->textResume = ScreenKit::Caption(*resume);
-  engine::Button* settings = ScreenKit::KitButton("ButtonSetting", f.panel, {{0.5f, 1}, {280, 68}, {0, -174}}, Colors::Side(), "", 28, &gear);
+  engine::Button* settings =
+      ScreenKit::KitButton("ButtonSetting", f.panel, {{0.5f, 1}, {280, 68}, {0, -174}}, Colors::Side(), "", 28, &gear);
   settings->onClick.addMethod(pause, "ButtonSettingClick");
   pause->textSetting = ScreenKit::Caption(*settings);
-  engine::Button* goHome = ScreenKit::KitButton("ButtonHome", f.panel, {{0.5f, 1}, {280, 68}, {0, -262}}, Colors::Video(), "", 28, &home);
+  engine::Button* goHome =
+      ScreenKit::KitButton("ButtonHome", f.panel, {{0.5f, 1}, {280, 68}, {0, -262}}, Colors::Video(), "", 28, &home);
   goHome->onClick.addMethod(pause, "ButtonHomeClick");
   pause->textGoHome = ScreenKit::Caption(*goHome);
   pause->UpdateLanguages();

@@ -77,13 +77,13 @@ void scoreLists(PageAchievement& page, Transform* c) {
     ObjectRef PageAchievement::*loading;
     TextRef PageAchievement::*loadingText;
     RankingRowsView::List list;
-  } tabs[] = {{"ButtonTopCountry", "ButtonTopCountryClick", &PageAchievement::textTopCountryA, "ListCountry",
-               &PageAchievement::panelLoadingB, &PageAchievement::textLoadingA, RankingRowsView::List::Country},
-              {"ButtonTopWorld", "ButtonTopWorldClick", &PageAchievement::textTopWorldA, "ListWorld",
-               &PageAchievement::panelLoadingC, &PageAchievement::textLoadingB, RankingRowsView::List::World},
-              {"ButtonTopMultiplayer", "ButtonTopMultiplayerClick", &PageAchievement::textTopMultiplayerA,
-               "ListMultiplayer", &PageAchievement::panelLoadingD, &PageAchievement::textLoadingC,
-               RankingRowsView::List::World}};
+  } tabs[] = {
+      {"ButtonTopCountry", "ButtonTopCountryClick", &PageAchievement::textTopCountryA, "ListCountry",
+       &PageAchievement::panelLoadingB, &PageAchievement::textLoadingA, RankingRowsView::List::Country},
+      {"ButtonTopWorld", "ButtonTopWorldClick", &PageAchievement::textTopWorldA, "ListWorld",
+       &PageAchievement::panelLoadingC, &PageAchievement::textLoadingB, RankingRowsView::List::World},
+      {"ButtonTopMultiplayer", "ButtonTopMultiplayerClick", &PageAchievement::textTopMultiplayerA, "ListMultiplayer",
+       &PageAchievement::panelLoadingD, &PageAchievement::textLoadingC, RankingRowsView::List::World}};
   std::vector<PageWidgets::Tab> group;
   for (int i = 0; i < 3; ++i) {
     engine::Button* tab =
@@ -143,13 +143,16 @@ ResultsPageRefs buildWidgets(PageAchievement& page, Transform* c) {
   page.textNoteBonus = ScreenKit::Title("TextNoteBonus", c, {{0.5f, 0}, {440, 24}, {0, 198}}, 18, Colors::Gold());
 
   Icon playIcon = Icon::Play, homeIcon = Icon::Home, shopIcon = Icon::Shop;
-  engine::Button* play = ScreenKit::KitButton("ButtonPlay", c, {{0.5f, 0}, {300, 74}, {0, 118}}, Colors::Go(), "", 42, &playIcon);
+  engine::Button* play =
+      ScreenKit::KitButton("ButtonPlay", c, {{0.5f, 0}, {300, 74}, {0, 118}}, Colors::Go(), "", 42, &playIcon);
   play->onClick.addMethod(&page, "ButtonPlayClick");
   page.textPlay = ScreenKit::Caption(*play);
-  engine::Button* home = ScreenKit::KitButton("ButtonGoHome", c, {{0, 0}, {200, 62}, {20, 34}}, Colors::Side(), "", 26, &homeIcon);
+  engine::Button* home =
+      ScreenKit::KitButton("ButtonGoHome", c, {{0, 0}, {200, 62}, {20, 34}}, Colors::Side(), "", 26, &homeIcon);
   home->onClick.addMethod(&page, "ButtonGoHomeClick");
   page.textGoHome = ScreenKit::Caption(*home);
-  engine::Button* shop = ScreenKit::KitButton("ButtonShop", c, {{1, 0}, {200, 62}, {-20, 34}}, Colors::Video(), "", 26, &shopIcon);
+  engine::Button* shop =
+      ScreenKit::KitButton("ButtonShop", c, {{1, 0}, {200, 62}, {-20, 34}}, Colors::Video(), "", 26, &shopIcon);
   shop->onClick.addMethod(&page, "ButtonShopClick");
   page.textShop = ScreenKit::Caption(*shop);
   // The keyboard walks play, home, the shop and the double coins.

@@ -4,8 +4,8 @@
 
 class RiseAndFade : public engine::Component {
  public:
-  float rise = 90;       // reference units per second
-  float lifetime = 0.3f; // seconds until fully faded
+  float rise = 90;        // reference units per second
+  float lifetime = 0.3f;  // seconds until fully faded
 
  protected:
   void started() override;

@@ -74,7 +74,9 @@ UiRect inset(const UiRect& r, float by) { return {r.min + by, r.max - by}; }
 const engine::Texture* RoundedPanel::texture() const { return corners().get(); }
 
 void RoundedPanel::Paint(Color base) {
-  auto shade = [&](float k) { return Color{std::min(1.f, base.r * k), std::min(1.f, base.g * k), std::min(1.f, base.b * k), base.a}; };
+  auto shade = [&](float k) {
+    return Color{std::min(1.f, base.r * k), std::min(1.f, base.g * k), std::min(1.f, base.b * k), base.a};
+  };
   top = lerp(shade(1.0f), Color{1, 1, 1, base.a}, 0.18f);
   bottom = shade(0.78f);
   border = shade(0.42f);

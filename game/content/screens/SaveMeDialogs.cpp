@@ -44,8 +44,9 @@ engine::Text* keyCount(const char* name, engine::Transform* parent, const Place&
   pill->border = Color{1, 1, 1, 0.2f};
   pill->shadow.a = 0;
   ScreenKit::IconImage("IconKey", &pill->transform(), {{0, 0.5f}, {at.size.y + 4, at.size.y + 4}, {4, 0}}, Icon::Key);
-  return ScreenKit::Title("Count", &pill->transform(), {{0, 0.5f}, {at.size.x - at.size.y - 16, at.size.y}, {at.size.y + 10, 0}},
-                          at.size.y * 0.66f, kWhite, engine::TextAnchor::MiddleLeft);
+  return ScreenKit::Title("Count", &pill->transform(),
+                          {{0, 0.5f}, {at.size.x - at.size.y - 16, at.size.y}, {at.size.y + 10, 0}}, at.size.y * 0.66f,
+                          kWhite, engine::TextAnchor::MiddleLeft);
 }
 
 void buildSaveMe(GameObject& root) {
@@ -55,7 +56,8 @@ void buildSaveMe(GameObject& root) {
   engine::Image* dim = ScreenKit::Veil(&root.transform());
   dim->gameObject().getComponent<engine::Button>()->onClick.addMethod(offer, "PanelOutsideClick");
 
-  RoundedPanel* panel = ScreenKit::Panel("Panel", &root.transform(), {{0.5f, 0.5f}, {320, 370}, {0, 20}}, ScreenKit::Colors::Panel(), 26);
+  RoundedPanel* panel =
+      ScreenKit::Panel("Panel", &root.transform(), {{0.5f, 0.5f}, {320, 370}, {0, 20}}, ScreenKit::Colors::Panel(), 26);
   engine::Transform* p = &panel->transform();
   offer->textSaveMe = ScreenKit::Title("TextSaveMe", p, {{0.5f, 1}, {280, 54}, {0, -22}}, 40, kTitle);
   offer->textSaveMe->text = AllLanguages::playSaveMe[Modules::indexLanguage];
@@ -88,7 +90,8 @@ SaveMeDialogRefs buildBuyKeys(GameObject& root) {
   DialogAnimator::AddTo(root, "Panel");
   ScreenKit::Veil(&root.transform());
 
-  RoundedPanel* panel = ScreenKit::Panel("Panel", &root.transform(), {{0.5f, 0.5f}, {360, 330}, {0, 20}}, ScreenKit::Colors::Panel(), 26);
+  RoundedPanel* panel =
+      ScreenKit::Panel("Panel", &root.transform(), {{0.5f, 0.5f}, {360, 330}, {0, 20}}, ScreenKit::Colors::Panel(), 26);
   engine::Transform* p = &panel->transform();
   SaveMeDialogRefs texts;
   texts.need = ScreenKit::Title("textNeedKeys", p, {{0.5f, 1}, {320, 50}, {0, -30}}, 34, kTitle);
@@ -98,7 +101,8 @@ SaveMeDialogRefs buildBuyKeys(GameObject& root) {
 
   const std::string apply = AllLanguages::menuApply2[Modules::indexLanguage];
   Icon play = Icon::Play;
-  engine::Button* video = ScreenKit::KitButton("ButtonApply", p, {{0.5f, 0}, {280, 64}, {0, 104}}, ScreenKit::Colors::Video(), apply, 26, &play);
+  engine::Button* video = ScreenKit::KitButton("ButtonApply", p, {{0.5f, 0}, {280, 64}, {0, 104}},
+                                               ScreenKit::Colors::Video(), apply, 26, &play);
   video->onClick.addMethod(buy, "ButtonApply");
   ScreenKit::Caption(*video)->gameObject().setName("textButApply");
   const std::string cancel = AllLanguages::menuCancel[Modules::indexLanguage];

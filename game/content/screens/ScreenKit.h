@@ -39,13 +39,13 @@ class ScreenKit {
   // --- The kit: the finished look every screen shares ---------------------
   // The palette of the screens.
   struct Colors {
-    static engine::Color Panel();   // dialog body, deep blue
-    static engine::Color Go();      // main action, green
-    static engine::Color Stop();    // give up, red
-    static engine::Color Side();    // secondary action, slate blue
-    static engine::Color Gold();    // titles, prices
-    static engine::Color Video();   // rewarded video, orange
-    static engine::Color Dim();     // the veil behind a dialog
+    static engine::Color Panel();  // dialog body, deep blue
+    static engine::Color Go();     // main action, green
+    static engine::Color Stop();   // give up, red
+    static engine::Color Side();   // secondary action, slate blue
+    static engine::Color Gold();   // titles, prices
+    static engine::Color Video();  // rewarded video, orange
+    static engine::Color Dim();    // the veil behind a dialog
   };
 
   // A rounded panel with border and soft shadow, painted from `base`.

@@ -60,10 +60,13 @@ SpriteRef coin() {
       const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
       const float r = std::hypot(dx, dy);
       float shade = 1.0f;
-      if (r > 0.84f) shade = 0.62f;                    // the rim
-      else if (r > 0.62f && r < 0.7f) shade = 0.78f;   // the ring's shadow
-      else if (r > 0.56f && r <= 0.62f) shade = 1.12f; // the ring's lit edge
-      shade *= 1.08f - 0.16f * (dx + dy) / 1.4f;       // light from the top left (y grows down)
+      if (r > 0.84f)
+        shade = 0.62f;  // the rim
+      else if (r > 0.62f && r < 0.7f)
+        shade = 0.78f;  // the ring's shadow
+      else if (r > 0.56f && r <= 0.62f)
+        shade = 1.12f;                            // the ring's lit edge
+      shade *= 1.08f - 0.16f * (dx + dy) / 1.4f;  // light from the top left (y grows down)
       const std::size_t i = (y * kSize + x) * 4;
       pixels[i] = static_cast<std::uint8_t>(std::clamp(255.f * 1.0f * shade, 0.f, 255.f));
       pixels[i + 1] = static_cast<std::uint8_t>(std::clamp(255.f * 0.76f * shade, 0.f, 255.f));

@@ -37,12 +37,13 @@ struct Row {
 
 // One line of the dialog: a caption on the left, room for its control on the right.
 Row row(Transform* panel, const char* name, int index) {
-  RoundedPanel* strip = ScreenKit::Panel(name, panel, {{0.5f, 1}, {kPanelW - 36, kRowH}, {0, -58 - index * (kRowH + 8.f)}}, kRow, 14);
+  RoundedPanel* strip =
+      ScreenKit::Panel(name, panel, {{0.5f, 1}, {kPanelW - 36, kRowH}, {0, -58 - index * (kRowH + 8.f)}}, kRow, 14);
   strip->top = strip->bottom = kRow;
   strip->borderWidth = 0;
   strip->shadow.a = 0;
-  engine::Text* caption =
-      ScreenKit::Label("Caption", &strip->transform(), {{0, 0.5f}, {200, kRowH - 6}, {12, 0}}, 19, kWhite, TextAnchor::MiddleLeft);
+  engine::Text* caption = ScreenKit::Label("Caption", &strip->transform(), {{0, 0.5f}, {200, kRowH - 6}, {12, 0}}, 19,
+                                           kWhite, TextAnchor::MiddleLeft);
   caption->wrap = true;
   caption->minSize = 10;
   ScreenKit::Outline(*caption, 1.5f);
@@ -51,14 +52,16 @@ Row row(Transform* panel, const char* name, int index) {
 
 // A value shown on a button that changes it.
 engine::Text* valueButton(const Row& r, MessageSetting& setting, const char* handler, KeyboardFocus& keys) {
-  engine::Button* b = ScreenKit::KitButton("Value", r.body, {{1, 0.5f}, {170, kRowH - 10}, {-6, 0}}, Colors::Side(), "", 22);
+  engine::Button* b =
+      ScreenKit::KitButton("Value", r.body, {{1, 0.5f}, {170, kRowH - 10}, {-6, 0}}, Colors::Side(), "", 22);
   b->onClick.addMethod(&setting, handler);
   keys.controls.emplace_back(b);
   return ScreenKit::Caption(*b);
 }
 
 engine::Slider* slider(const Row& r, MessageSetting& setting) {
-  RoundedPanel* track = ScreenKit::Panel("Slider", r.body, {{1, 0.5f}, {170, 16}, {-6, 0}}, Color::rgb255(20, 28, 60), 8);
+  RoundedPanel* track =
+      ScreenKit::Panel("Slider", r.body, {{1, 0.5f}, {170, 16}, {-6, 0}}, Color::rgb255(20, 28, 60), 8);
   track->shadow.a = 0;
   track->borderWidth = 2;
   auto* s = track->gameObject().addComponent<engine::Slider>();
@@ -86,12 +89,13 @@ void storeRow(Transform* panel, MessageSetting& setting, KeyboardFocus& keys) {
   GameObject* row = ScreenKit::Box("StoreRow", panel, {{0.5f, 0}, {kPanelW, 70}, {0, -76}});
   auto* view = row->addComponent<AdShowView>();
   Icon shield = Icon::Shield;
-  engine::Button* policy =
-      ScreenKit::KitButton("ButtonPrivacyPolicy", &row->transform(), {{0.5f, 1}, {200, 40}, {-26, -2}}, Colors::Side(), "", 18, &shield);
+  engine::Button* policy = ScreenKit::KitButton("ButtonPrivacyPolicy", &row->transform(),
+                                                {{0.5f, 1}, {200, 40}, {-26, -2}}, Colors::Side(), "", 18, &shield);
   policy->onClick.addMethod(view, "ButtonYsclClick");
   setting.textButtonPrivacyPolicy = ScreenKit::Caption(*policy);
   view->btnYscl = &policy->gameObject();
-  engine::Button* more = ScreenKit::IconButton("ButtonMoreGames", &row->transform(), {{0.5f, 1}, {40, 40}, {104, -2}}, Colors::Side(), Icon::Games);
+  engine::Button* more = ScreenKit::IconButton("ButtonMoreGames", &row->transform(), {{0.5f, 1}, {40, 40}, {104, -2}},
+                                               Colors::Side(), Icon::Games);
   more->onClick.addMethod(view, "ButtonMoreClick");
   view->btnMore = &more->gameObject();
   engine::Text* mail = ScreenKit::Label("textMail", &row->transform(), {{0.5f, 0}, {kPanelW, 24}, {0, 2}}, 16, kWhite);
@@ -115,7 +119,8 @@ GameObject* buildLanguageList(Transform* dialogs, GameObject& settings, PageMain
   list->contentList = content;
   KeyboardFocus::On(*f.root, {}).collectFrom = content;
   // The row template: the flag, the language's own name, the whole row a button.
-  engine::Button* item = ScreenKit::KitButton("Item", &content->transform(), {{0.5f, 1}, {340, 50}, {0, 0}}, Colors::Side(), "", 24);
+  engine::Button* item =
+      ScreenKit::KitButton("Item", &content->transform(), {{0.5f, 1}, {340, 50}, {0, 0}}, Colors::Side(), "", 24);
   engine::Text* name = ScreenKit::Caption(*item);
   name->gameObject().setName("Name");
   name->display = false;
@@ -123,7 +128,8 @@ GameObject* buildLanguageList(Transform* dialogs, GameObject& settings, PageMain
   auto* nameRect = name->gameObject().getComponent<engine::RectTransform>();
   nameRect->place({0, 0.5f}, {240, 44}, {84, 0});
   nameRect->pivot = {0, 0.5f};
-  ScreenKit::Picture("Avatar", &item->transform(), {{0, 0.5f}, {54, 36}, {14, 0}}, Color{1, 1, 1, 1})->raycastTarget = false;
+  ScreenKit::Picture("Avatar", &item->transform(), {{0, 0.5f}, {54, 36}, {14, 0}}, Color{1, 1, 1, 1})->raycastTarget =
+      false;
   auto* choose = item->gameObject().addComponent<ButtonLanguage>();
   item->onClick.addMethod(choose, "ClickButton");
   return f.root;
@@ -139,7 +145,8 @@ void BuildSettingsDialogs(Transform* dialogs, PageMainGame& page, GameObject* cu
   Row language = row(f.panel, "RowLanguage", 0);
   s->textLanguage = language.caption;
   Icon none = Icon::Online;
-  engine::Button* lang = ScreenKit::KitButton("Value", language.body, {{1, 0.5f}, {170, kRowH - 10}, {-6, 0}}, Colors::Side(), "", 22, &none);
+  engine::Button* lang = ScreenKit::KitButton("Value", language.body, {{1, 0.5f}, {170, kRowH - 10}, {-6, 0}},
+                                              Colors::Side(), "", 22, &none);
   lang->onClick.addMethod(s, "ButtonLanguageClick");
   KeyboardFocus& keys = KeyboardFocus::On(*f.root, {lang});
   s->valueLanguage = ScreenKit::Caption(*lang);
@@ -171,7 +178,8 @@ void BuildSettingsDialogs(Transform* dialogs, PageMainGame& page, GameObject* cu
   s->textSkyEffect = sky.caption;
   s->valueSkyEffect = ScreenKit::Title("Value", sky.body, {{1, 0.5f}, {170, kRowH - 10}, {-6, 0}}, 22, Colors::Gold());
 
-  engine::Button* quit = ScreenKit::KitButton("ButtonQuitGame", f.panel, {{0.5f, 0}, {260, 60}, {0, 30}}, Colors::Stop(), "", 26);
+  engine::Button* quit =
+      ScreenKit::KitButton("ButtonQuitGame", f.panel, {{0.5f, 0}, {260, 60}, {0, 30}}, Colors::Stop(), "", 26);
   quit->onClick.addMethod(s, "ButtonQuitGame");
   s->textButtonQuitGame = ScreenKit::Caption(*quit);
   keys.controls.emplace_back(quit);

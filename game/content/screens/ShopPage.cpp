@@ -61,8 +61,8 @@ engine::Text* label(const char* name, Transform* parent, const Place& at, float 
 
 // A price and a BUY caption on one button.
 engine::Button* buyButton(Transform* row, PageShopItems& page, engine::Component& handler, engine::Text** price) {
-  engine::Button* buy = PageWidgets::Action("ButtonBuy", row, {{1, 0.5f}, {120, 58}, {-10, 0}}, look::kPlay, handler,
-                                            "ButtonClick", 20);
+  engine::Button* buy =
+      PageWidgets::Action("ButtonBuy", row, {{1, 0.5f}, {120, 58}, {-10, 0}}, look::kPlay, handler, "ButtonClick", 20);
   engine::Text* caption = ScreenKit::Caption(*buy);
   page.textBuy.push_back(caption);
   caption->gameObject().getComponent<engine::RectTransform>()->place({0.5f, 0}, {110, 26}, {0, 4});
@@ -80,7 +80,8 @@ GameObject* row(const char* name, Transform* panel, int index, float height, Col
 }
 
 void consumables(PageShopItems& page, Transform* panel, Transform* c) {
-  page.textSingleUse = label("TextSingleUse", panel, {{0.5f, 1}, {440, 30}, {0, 0}}, 22, look::kSoft, TextAnchor::MiddleCenter);
+  page.textSingleUse =
+      label("TextSingleUse", panel, {{0.5f, 1}, {440, 30}, {0, 0}}, 22, look::kSoft, TextAnchor::MiddleCenter);
   int i = 0;
   for (const Article& a : kConsumables) {
     GameObject* r = row("Article", panel, i++, 118, a.icon);
@@ -159,7 +160,8 @@ void build(PageShopItems& page, Transform* c) {
   PageWidgets::Totals(c, &keys, &coins);
   page.textKey = keys;
   page.textCoin = coins;
-  page.textBestScore = label("TextBestScore", c, {{0.5f, 1}, {300, 26}, {0, -62}}, 20, look::kSoft, TextAnchor::MiddleCenter);
+  page.textBestScore =
+      label("TextBestScore", c, {{0.5f, 1}, {300, 26}, {0, -62}}, 20, look::kSoft, TextAnchor::MiddleCenter);
   page.textHighScore = PageWidgets::CountUp("TextHighScore", c, {{0.5f, 1}, {300, 44}, {0, -84}}, 36);
   tabs(page, c);
 

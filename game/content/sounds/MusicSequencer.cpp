@@ -1,7 +1,7 @@
 #include "game/content/sounds/MusicSequencer.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -37,8 +37,7 @@ std::vector<std::string_view> tokens(std::string_view text) {
 
 }  // namespace
 
-MusicSequencer::MusicSequencer(float bpm, int bars)
-    : stepSeconds_(60.0f / (bpm * 4.0f)), steps_(bars * 16) {}
+MusicSequencer::MusicSequencer(float bpm, int bars) : stepSeconds_(60.0f / (bpm * 4.0f)), steps_(bars * 16) {}
 
 std::size_t MusicSequencer::loopFrames() const {
   return static_cast<std::size_t>(std::lround(steps_ * stepSeconds_ * SynthBuffer::kSampleRate));
@@ -49,15 +48,15 @@ int MusicSequencer::noteNumber(std::string_view name) {
   int pc = pitchClass(name[0]);
   if (pc < 0) return -1;
   std::size_t at = 1;
-  if (name[at] == '#') ++pc, ++at;
-  else if (name[at] == 'b') --pc, ++at;
+  if (name[at] == '#')
+    ++pc, ++at;
+  else if (name[at] == 'b')
+    --pc, ++at;
   if (at >= name.size() || !std::isdigit(static_cast<unsigned char>(name[at]))) return -1;
   return 12 * (name[at] - '0' + 1) + pc;
 }
 
-float MusicSequencer::frequency(int note) {
-  return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
-}
+float MusicSequencer::frequency(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
 
 void MusicSequencer::setProgression(std::string_view chords) {
   chords_.clear();
@@ -66,8 +65,10 @@ void MusicSequencer::setProgression(std::string_view chords) {
     chord.root = pitchClass(name[0]);
     if (chord.root < 0) continue;
     std::size_t at = 1;
-    if (at < name.size() && name[at] == '#') chord.root += 1, ++at;
-    else if (at < name.size() && name[at] == 'b') chord.root += 11, ++at;
+    if (at < name.size() && name[at] == '#')
+      chord.root += 1, ++at;
+    else if (at < name.size() && name[at] == 'b')
+      chord.root += 11, ++at;
     chord.root %= 12;
     chord.minor = at < name.size() && name[at] == 'm';
     chords_.push_back(chord);
@@ -91,8 +92,7 @@ std::vector<MusicSequencer::Step> MusicSequencer::unroll(std::string_view patter
   return out;
 }
 
-void MusicSequencer::playNote(SynthBuffer& into, const SynthTone& instrument, int step, int held,
-                              int note) const {
+void MusicSequencer::playNote(SynthBuffer& into, const SynthTone& instrument, int step, int held, int note) const {
   SynthTone tone = instrument;
   tone.start = static_cast<float>(step) * stepSeconds_;
   tone.length = static_cast<float>(held) * stepSeconds_ * kGate;

@@ -26,8 +26,7 @@ class MusicSequencer {
 
   void hits(SynthBuffer& into, std::string_view pattern, const SynthTone& sound) const;
   void melody(SynthBuffer& into, std::string_view notes, const SynthTone& instrument) const;
-  void chordLine(SynthBuffer& into, std::string_view degrees, int octave,
-                 const SynthTone& instrument) const;
+  void chordLine(SynthBuffer& into, std::string_view degrees, int octave, const SynthTone& instrument) const;
 
   // MIDI note of a name such as "C4" or "F#5"; -1 when it is not one.
   static int noteNumber(std::string_view name);

@@ -12,32 +12,57 @@ namespace {
 constexpr float kMusicPeak = 0.5f;
 
 SynthTone bass() {
-  return {.wave = SynthWave::Saw, .fromHz = 110.0f, .envelope = {0.003f, 0.18f, 0.45f, 0.04f},
-          .gain = 0.42f, .filter = FilterKind::LowPass, .cutoffFrom = 1500.0f, .cutoffTo = 260.0f,
-          .cutoffTime = 0.12f, .resonance = 1.3f, .detuneCents = 7.0f};
+  return {.wave = SynthWave::Saw,
+          .fromHz = 110.0f,
+          .envelope = {0.003f, 0.18f, 0.45f, 0.04f},
+          .gain = 0.42f,
+          .filter = FilterKind::LowPass,
+          .cutoffFrom = 1500.0f,
+          .cutoffTo = 260.0f,
+          .cutoffTime = 0.12f,
+          .resonance = 1.3f,
+          .detuneCents = 7.0f};
 }
 
 SynthTone stab() {
-  return {.wave = SynthWave::Square, .fromHz = 440.0f, .envelope = {0.003f, 0.11f, 0.15f, 0.05f},
-          .gain = 0.11f, .filter = FilterKind::LowPass, .cutoffFrom = 3200.0f, .cutoffTo = 900.0f,
-          .cutoffTime = 0.15f, .pulseWidth = 0.35f, .detuneCents = 12.0f};
+  return {.wave = SynthWave::Square,
+          .fromHz = 440.0f,
+          .envelope = {0.003f, 0.11f, 0.15f, 0.05f},
+          .gain = 0.11f,
+          .filter = FilterKind::LowPass,
+          .cutoffFrom = 3200.0f,
+          .cutoffTo = 900.0f,
+          .cutoffTime = 0.15f,
+          .pulseWidth = 0.35f,
+          .detuneCents = 12.0f};
 }
 
 SynthTone lead() {
-  return {.wave = SynthWave::Square, .fromHz = 440.0f, .envelope = {0.006f, 0.25f, 0.55f, 0.07f},
-          .gain = 0.17f, .vibratoHz = 5.5f, .vibratoSemitones = 0.12f, .filter = FilterKind::LowPass,
-          .cutoffFrom = 4200.0f, .pulseWidth = 0.28f};
+  return {.wave = SynthWave::Square,
+          .fromHz = 440.0f,
+          .envelope = {0.006f, 0.25f, 0.55f, 0.07f},
+          .gain = 0.17f,
+          .vibratoHz = 5.5f,
+          .vibratoSemitones = 0.12f,
+          .filter = FilterKind::LowPass,
+          .cutoffFrom = 4200.0f,
+          .pulseWidth = 0.28f};
 }
 
 SynthTone pluck() {
-  return {.wave = SynthWave::Saw, .fromHz = 440.0f, .envelope = {0.002f, 0.08f, 0.0f, 0.05f},
-          .gain = 0.13f, .filter = FilterKind::LowPass, .cutoffFrom = 4500.0f, .cutoffTo = 700.0f,
-          .cutoffTime = 0.08f, .resonance = 1.8f};
+  return {.wave = SynthWave::Saw,
+          .fromHz = 440.0f,
+          .envelope = {0.002f, 0.08f, 0.0f, 0.05f},
+          .gain = 0.13f,
+          .filter = FilterKind::LowPass,
+          .cutoffFrom = 4500.0f,
+          .cutoffTo = 700.0f,
+          .cutoffTime = 0.08f,
+          .resonance = 1.8f};
 }
 
 SynthTone bell() {
-  return {.wave = SynthWave::Sine, .fromHz = 440.0f, .envelope = {0.002f, 0.25f, 0.0f, 0.2f},
-          .gain = 0.12f};
+  return {.wave = SynthWave::Sine, .fromHz = 440.0f, .envelope = {0.002f, 0.25f, 0.0f, 0.2f}, .gain = 0.12f};
 }
 
 std::string repeat(std::string_view phrase, int times) {
@@ -88,8 +113,7 @@ engine::AudioClipPtr MusicTracks::run() {
           lead());
   // Bells answer the tune in the second half only, so the loop develops.
   SynthBuffer bells = seq.makeBuffer();
-  seq.chordLine(bells,
-                repeat(". ", 64) + repeat(". 8 . 5 . 10 . 8 . 8 . 5 . 10 . 12 ", 4), 5, bell());
+  seq.chordLine(bells, repeat(". ", 64) + repeat(". 8 . 5 . 10 . 8 . 8 . 5 . 10 . 12 ", 4), 5, bell());
   mix.mixIn(bells.samples(), 0, 1.0f);
   mix.normalize(kMusicPeak);
   return mix.toClip("audioBackgrond");

@@ -50,8 +50,7 @@ void SynthBuffer::add(const SynthTone& tone) {
   for (std::size_t i = 0; i < limit && !envelope.done(); ++i) {
     const float t = static_cast<float>(i) / kSampleRate;
     float hz = glideAt(tone.fromHz, tone.toHz, t, glide);
-    if (tone.vibratoSemitones > 0.0f)
-      hz *= semitoneRatio(tone.vibratoSemitones * vibrato.next(tone.vibratoHz));
+    if (tone.vibratoSemitones > 0.0f) hz *= semitoneRatio(tone.vibratoSemitones * vibrato.next(tone.vibratoHz));
     float value = main.next(hz);
     if (doubled) value = 0.5f * (value + wide.next(hz * detune));
     if (tone.filter != FilterKind::None) {

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-SynthFilter::SynthFilter(FilterKind kind, float resonance)
-    : kind_(kind), k_(1.0f / std::max(resonance, 0.1f)) {
+SynthFilter::SynthFilter(FilterKind kind, float resonance) : kind_(kind), k_(1.0f / std::max(resonance, 0.1f)) {
   setCutoff(1000.0f);
 }
 

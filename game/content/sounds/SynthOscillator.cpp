@@ -40,12 +40,9 @@ float SynthOscillator::next(float frequency) {
   phase_ += dt;
   if (phase_ >= 1.0f) phase_ -= 1.0f;
   switch (wave_) {
-    case SynthWave::Sine:
-      return std::sin(2.0f * std::numbers::pi_v<float> * t);
-    case SynthWave::Triangle:
-      return 1.0f - 4.0f * std::fabs(t - 0.5f);
-    case SynthWave::Saw:
-      return 2.0f * t - 1.0f - polyBlep(t, dt);
+    case SynthWave::Sine: return std::sin(2.0f * std::numbers::pi_v<float> * t);
+    case SynthWave::Triangle: return 1.0f - 4.0f * std::fabs(t - 0.5f);
+    case SynthWave::Saw: return 2.0f * t - 1.0f - polyBlep(t, dt);
     case SynthWave::Square: {
       float value = t < pulseWidth_ ? 1.0f : -1.0f;
       value += polyBlep(t, dt);
@@ -55,8 +52,7 @@ float SynthOscillator::next(float frequency) {
       // of a DC offset that would thump when a voice starts or stops.
       return value - polyBlep(falling, dt) - (2.0f * pulseWidth_ - 1.0f);
     }
-    case SynthWave::Noise:
-      break;
+    case SynthWave::Noise: break;
   }
   return 0.0f;
 }

@@ -10,8 +10,7 @@ class SynthOscillator {
  public:
   static constexpr float kSampleRate = 44100.0f;
 
-  explicit SynthOscillator(SynthWave wave, float pulseWidth = 0.5f, std::uint32_t seed = 1,
-                           float phase = 0.0f);
+  explicit SynthOscillator(SynthWave wave, float pulseWidth = 0.5f, std::uint32_t seed = 1, float phase = 0.0f);
   float next(float frequency);
 
  private:

@@ -6,12 +6,25 @@ namespace {
 
 // The pea rattling in the chamber makes the fast warble of a real whistle.
 void toot(SynthBuffer& into, float start, float length, float brightness, float gain) {
-  into.add({.wave = SynthWave::Sine, .start = start, .length = length, .fromHz = 2900.0f,
-            .envelope = {0.015f, 0.2f, 0.8f, 0.05f}, .gain = gain, .vibratoHz = 32.0f,
-            .vibratoSemitones = 0.6f, .filter = FilterKind::LowPass, .cutoffFrom = brightness});
-  into.add({.wave = SynthWave::Noise, .start = start, .length = length,
-            .envelope = {0.015f, 0.2f, 0.8f, 0.05f}, .gain = gain * 0.25f, .filter = FilterKind::BandPass,
-            .cutoffFrom = 2900.0f, .resonance = 3.0f, .seed = 61});
+  into.add({.wave = SynthWave::Sine,
+            .start = start,
+            .length = length,
+            .fromHz = 2900.0f,
+            .envelope = {0.015f, 0.2f, 0.8f, 0.05f},
+            .gain = gain,
+            .vibratoHz = 32.0f,
+            .vibratoSemitones = 0.6f,
+            .filter = FilterKind::LowPass,
+            .cutoffFrom = brightness});
+  into.add({.wave = SynthWave::Noise,
+            .start = start,
+            .length = length,
+            .envelope = {0.015f, 0.2f, 0.8f, 0.05f},
+            .gain = gain * 0.25f,
+            .filter = FilterKind::BandPass,
+            .cutoffFrom = 2900.0f,
+            .resonance = 3.0f,
+            .seed = 61});
 }
 
 }  // namespace

@@ -85,13 +85,15 @@ void CloudBank(ModelKit& m, SceneryRandom& r, float z, float y, float size, Colo
 // and towers of cumulus standing out of them.
 void Clouds(ModelKit& m, ModelKit& glow, SceneryRandom& r, const ThemeLook& l) {
   glow.Cylinder({-36, 34, kFar + 24}, 10, 0.5f, Color::rgb255(255, 236, 190), 22, {90, 0, 0});
-  glow.Cylinder({-36, 34, kFar + 24.4f}, 15, 0.3f, Palette::Mix(l.fog, Color::rgb255(255, 236, 190), 0.5f), 22, {90, 0, 0});
+  glow.Cylinder({-36, 34, kFar + 24.4f}, 15, 0.3f, Palette::Mix(l.fog, Color::rgb255(255, 236, 190), 0.5f), 22,
+                {90, 0, 0});
   CloudBank(m, r, kFar + 18, 4, 1.4f, Palette::Mix(l.backdrop, l.fog, 0.55f));
   CloudBank(m, r, kFar + 10, -2, 1.1f, Palette::Mix(l.backdrop, l.fog, 0.25f));
   CloudBank(m, r, kFar + 2, -8, 0.9f, l.backdrop);
   for (float x : {-120.f, -70.f, 60.f, 135.f}) {
     const float h = r.Range(10.f, 22.f);
-    for (float y = 0; y < h; y += 6) m.Sphere({x + r.Range(-3.f, 3.f), 6 + y, kFar + 6}, 9 - y * 0.25f, l.backdropAccent, 8);
+    for (float y = 0; y < h; y += 6)
+      m.Sphere({x + r.Range(-3.f, 3.f), 6 + y, kFar + 6}, 9 - y * 0.25f, l.backdropAccent, 8);
   }
 }
 
@@ -102,9 +104,12 @@ engine::GameObject* BackdropBuilder::Build(const ThemeData& theme, engine::Trans
   ModelKit m(body), glow(shine);
   SceneryRandom random(theme.name);
   const std::string& style = theme.look.backdropStyle;
-  if (style == "harbour") Harbour(m, glow, random, theme.look);
-  else if (style == "skyline") Skyline(m, glow, random, theme.look);
-  else if (style == "clouds") Clouds(m, glow, random, theme.look);
+  if (style == "harbour")
+    Harbour(m, glow, random, theme.look);
+  else if (style == "skyline")
+    Skyline(m, glow, random, theme.look);
+  else if (style == "clouds")
+    Clouds(m, glow, random, theme.look);
   else {
     if (style != "hills") engine::log("Track data: ", theme.name, ": unknown backdrop \"", style, "\"; hills drawn");
     Hills(m, glow, random, theme.look);

@@ -18,14 +18,14 @@ enum class PassMode {
 
 struct BarrierKind {
   std::string name;
-  std::string model;        // which model the builder makes for it
+  std::string model;  // which model the builder makes for it
   PassMode pass = PassMode::jump;
   glm::vec3 size{3, 1, 1};  // the box: across, up, along
   float bottom = 0;         // height of the box's underside
   TypeBarrier typeBarrier = TypeBarrier::normal;
   TypeFalling typeFalling = TypeFalling::front;
   bool supportSkis = false;
-  float speedMove = 0;      // per physics step and unit of game speed
-  bool horn = false;        // sounds its horn and lights up near the hero
+  float speedMove = 0;  // per physics step and unit of game speed
+  bool horn = false;    // sounds its horn and lights up near the hero
   float farMoreHide = 0;
 };

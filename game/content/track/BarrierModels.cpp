@@ -76,13 +76,15 @@ void Tram(Parts& p, const BarrierKind& k, const ThemeLook& l, bool headlights) {
   }
   // Doors down each side.
   for (float z = -len / 2 + 3; z < len / 2 - 2; z += 4.5f)
-    for (float x : {-w / 2 - 0.03f, w / 2 + 0.03f}) m.Box({x, floorY + bodyH * 0.45f, z}, {0.04f, bodyH * 0.8f, 1.1f}, l.trim);
+    for (float x : {-w / 2 - 0.03f, w / 2 + 0.03f})
+      m.Box({x, floorY + bodyH * 0.45f, z}, {0.04f, bodyH * 0.8f, 1.1f}, l.trim);
   // Pantograph on the roof.
   m.Box({0, h - 0.1f, 0}, {0.12f, 0.25f, 1.6f}, l.propDark);
   m.Box({0, h + 0.35f, 0.3f}, {1.6f, 0.06f, 0.06f}, l.propDark, {0, 0, 0});
   m.Box({0, h + 0.15f, 0}, {0.06f, 0.55f, 0.06f}, l.propDark, {30, 0, 0});
   ModelKit g(headlights ? p.lights : p.glow);
-  for (float x : {-w / 2 + 0.5f, w / 2 - 0.5f}) g.Cylinder({x, floorY + 0.35f, -len / 2 - 0.03f}, 0.2f, 0.06f, l.propLight, 8, {90, 0, 0});
+  for (float x : {-w / 2 + 0.5f, w / 2 - 0.5f})
+    g.Cylinder({x, floorY + 0.35f, -len / 2 - 0.03f}, 0.2f, 0.06f, l.propLight, 8, {90, 0, 0});
   if (headlights) g.Box({0, h - 0.6f, -len / 2 - 0.04f}, {1.2f, 0.3f, 0.05f}, l.propLight);
 }
 
@@ -103,7 +105,8 @@ void Ramp(Parts& p, const BarrierKind& k, const ThemeLook& l) {
 void Puddle(Parts& p, const BarrierKind& k, const ThemeLook& l) {
   ModelKit m(p.body);
   m.Cylinder({0, 0.03f, 0}, k.size.x * 0.45f, 0.05f, Palette::Mix(l.ground, Color::rgb255(70, 90, 120), 0.6f), 12);
-  m.Cylinder({0.4f, 0.05f, 0.6f}, k.size.x * 0.25f, 0.05f, Palette::Mix(l.ground, Color::rgb255(90, 120, 160), 0.6f), 10);
+  m.Cylinder({0.4f, 0.05f, 0.6f}, k.size.x * 0.25f, 0.05f, Palette::Mix(l.ground, Color::rgb255(90, 120, 160), 0.6f),
+             10);
   for (float x : {-1.2f, 1.2f}) {
     m.Cone({x, 0, -k.size.z / 2 - 0.2f}, 0.25f, 0.8f, l.barrierA, 6);
     m.Box({x, 0.45f, -k.size.z / 2 - 0.2f}, {0.52f, 0.12f, 0.1f}, l.trim);
@@ -127,7 +130,8 @@ void Container(Parts& p, const BarrierKind& k, const ThemeLook& l) {
   m.Block({0, 0, 0}, {w - 0.4f, 0.6f, len - 0.4f}, l.propDark);
   m.Block({0, 0.6f, 0}, {w, h - 0.6f, len}, l.barrierA);
   for (float z = -len / 2 + 0.5f; z < len / 2; z += 0.9f)
-    for (float x : {-w / 2 - 0.03f, w / 2 + 0.03f}) m.Box({x, h / 2 + 0.3f, z}, {0.06f, h - 0.9f, 0.3f}, Palette::Shade(l.barrierA, 0.8f));
+    for (float x : {-w / 2 - 0.03f, w / 2 + 0.03f})
+      m.Box({x, h / 2 + 0.3f, z}, {0.06f, h - 0.9f, 0.3f}, Palette::Shade(l.barrierA, 0.8f));
   m.Box({0, h / 2 + 0.3f, -len / 2 - 0.03f}, {w - 0.3f, h - 0.9f, 0.06f}, Palette::Shade(l.barrierA, 0.75f));
   m.Box({0, h - 0.2f, -len / 2 - 0.07f}, {w, 0.2f, 0.06f}, l.trim);
 }
@@ -163,16 +167,26 @@ BarrierLook Build(const BarrierKind& k, const ThemeData& theme) {
   Parts parts;
   const ThemeLook& l = theme.look;
   const std::string& model = k.model;
-  if (model == "hurdle") Hurdle(parts, k, l);
-  else if (model == "banner") Banner(parts, k, l);
-  else if (model == "lanterns") Lanterns(parts, k, l);
-  else if (model == "tram") Tram(parts, k, l, k.horn);
-  else if (model == "ramp") Ramp(parts, k, l);
-  else if (model == "puddle") Puddle(parts, k, l);
-  else if (model == "kiosk") Kiosk(parts, k, l);
-  else if (model == "container") Container(parts, k, l);
-  else if (model == "crates") Crates(parts, k, l);
-  else if (model == "cart") Cart(parts, k, l);
+  if (model == "hurdle")
+    Hurdle(parts, k, l);
+  else if (model == "banner")
+    Banner(parts, k, l);
+  else if (model == "lanterns")
+    Lanterns(parts, k, l);
+  else if (model == "tram")
+    Tram(parts, k, l, k.horn);
+  else if (model == "ramp")
+    Ramp(parts, k, l);
+  else if (model == "puddle")
+    Puddle(parts, k, l);
+  else if (model == "kiosk")
+    Kiosk(parts, k, l);
+  else if (model == "container")
+    Container(parts, k, l);
+  else if (model == "crates")
+    Crates(parts, k, l);
+  else if (model == "cart")
+    Cart(parts, k, l);
   else {
     engine::log("Track data: barrier ", k.name, " asks for unknown model \"", model, "\"; drawn as a plain box");
     ModelKit(parts.body).Box({0, k.bottom + k.size.y / 2, 0}, k.size, l.barrierA);

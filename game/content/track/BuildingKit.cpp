@@ -69,7 +69,9 @@ void BuildingKit::Townhouse(const BuildingSpot& s) {
   const float d = s.depth + 0.4f, rise = std::min(4.f, s.depth * 0.45f);
   const glm::vec2 gable[] = {{-d / 2, 0}, {d / 2, 0}, {0, rise}};
   body.Extrusion({X(s, s.depth / 2), s.height, zc}, gable, len, look_.roof);
-  if (random_.Chance(0.7f)) body.Block({X(s, s.depth * 0.7f), s.height, s.z0 + len * 0.3f}, {0.8f, rise + 0.6f, 0.8f}, Palette::Shade(wall, 0.8f));
+  if (random_.Chance(0.7f))
+    body.Block({X(s, s.depth * 0.7f), s.height, s.z0 + len * 0.3f}, {0.8f, rise + 0.6f, 0.8f},
+               Palette::Shade(wall, 0.8f));
   if (random_.Chance(0.6f)) Awning(s, 2.9f);
 }
 
@@ -114,7 +116,8 @@ void BuildingKit::Tower(const BuildingSpot& s) {
   if (random_.Chance(0.75f)) {
     const float y = random_.Range(5.f, std::max(6.f, s.height * 0.6f));
     const Color neon = random_.Chance(0.5f) ? look_.barrierA : look_.barrierB;
-    glow.Box({X(s, -0.9f), y, s.z0 + random_.Range(1.f, std::max(1.5f, len - 1))}, {0.25f, random_.Range(2.f, 4.f), 0.9f}, neon);
+    glow.Box({X(s, -0.9f), y, s.z0 + random_.Range(1.f, std::max(1.5f, len - 1))},
+             {0.25f, random_.Range(2.f, 4.f), 0.9f}, neon);
     body.Box({X(s, -0.4f), y, s.z0 + 1}, {0.8f, 0.1f, 0.1f}, look_.propDark);
   }
 }

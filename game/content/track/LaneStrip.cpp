@@ -62,32 +62,34 @@ void LaneStrip::AddBarrier(const PlacedObject& object, const BarrierKind& kind) 
       const float share = own / (track_.values.numEditSpeed + own);
       const float sweep = hero.rangeRunObj * share;
       if (z0 - sweep < -length_ / 2)
-        faults_.push_back(Line(kind.name, " in lane ", lane, " at ", z0, " sweeps ", sweep, " back, out of its segment"));
+        faults_.push_back(
+            Line(kind.name, " in lane ", lane, " at ", z0, " sweeps ", sweep, " back, out of its segment"));
       Block(lane, z0 - sweep, z1);
       continue;
     }
     switch (kind.pass) {
       case PassMode::jump:
-        if (top <= hero.jumpClearHeight) mark(jumpAt_);
-        else if (top > hero.jumpOntoHeight) Block(lane, z0, z1);
+        if (top <= hero.jumpClearHeight)
+          mark(jumpAt_);
+        else if (top > hero.jumpOntoHeight)
+          Block(lane, z0, z1);
         break;
       case PassMode::roll:
-        if (kind.bottom >= hero.rollClearance) mark(rollAt_);
-        else Block(lane, z0, z1);
+        if (kind.bottom >= hero.rollClearance)
+          mark(rollAt_);
+        else
+          Block(lane, z0, z1);
         break;
       case PassMode::roof:
         if (top > hero.jumpOntoHeight) Block(lane, z0, z1);
         break;
-      case PassMode::ramp:
-        break;
+      case PassMode::ramp: break;
       case PassMode::slow:
         // Running into it stops the world until the hero changes lane: as a
         // way through it counts for nothing.
         Block(lane, z0, z1);
         break;
-      case PassMode::block:
-        Block(lane, z0, z1);
-        break;
+      case PassMode::block: Block(lane, z0, z1); break;
     }
   }
 }
@@ -117,7 +119,8 @@ void LaneStrip::CheckCoins(const SegmentVariants::Variant& variant) {
       }
       for (const Solid& s : solids_)
         if (s.lane == object->lane && z > s.z0 - 0.3f && z < s.z1 + 0.3f && y > s.bottom - 0.3f && y < s.top + 0.3f) {
-          faults_.push_back(Line("a coin at lane ", object->lane, ", z ", z, ", height ", y, " lies inside an obstacle"));
+          faults_.push_back(
+              Line("a coin at lane ", object->lane, ", z ", z, ", height ", y, " lies inside an obstacle"));
           break;
         }
     }

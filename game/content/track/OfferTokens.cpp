@@ -78,15 +78,15 @@ void OfferTokens::Fill(ListResourcesGame& r) {
   r.listMissions.clear();
   for (int kind = 0; kind < missionKinds; ++kind) {
     const auto type = static_cast<TypeItems>(kind);
-    GameObject* token = Template("Mission" + std::to_string(kind),
-                                 type == TypeItems::coin ? ItemModels::Coin() : ItemModels::Body(type),
-                                 TrackMaterials::Painted());
+    GameObject* token =
+        Template("Mission" + std::to_string(kind),
+                 type == TypeItems::coin ? ItemModels::Coin() : ItemModels::Body(type), TrackMaterials::Painted());
     buildkit::Child("Ring", &token->transform())->addComponent<engine::MeshRenderer>(Ring(), TrackMaterials::Glowing());
     r.listMissions.push_back({nullptr, token});
   }
   r.listChallenge.clear();
   for (int i = 0; i < 26; ++i)
-    r.listChallenge.push_back({std::string(1, static_cast<char>('A' + i)),
-                               Template(std::string("Letter") + static_cast<char>('A' + i), Letter(i),
-                                        TrackMaterials::Painted())});
+    r.listChallenge.push_back(
+        {std::string(1, static_cast<char>('A' + i)),
+         Template(std::string("Letter") + static_cast<char>('A' + i), Letter(i), TrackMaterials::Painted())});
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/track/BarrierModels.h"
+#include "game/content/track/BuildKit.h"
 #include "game/content/track/ItemModels.h"
 #include "game/content/track/ModelKit.h"
 #include "game/content/track/TrackJson.h"
@@ -17,7 +18,6 @@
 #include "game/content/track/TrackSounds.h"
 #include "game/effects/ChangeLightFence.h"
 #include "game/track/BarrierController.h"
-#include "game/content/track/BuildKit.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainInformation.h"
@@ -79,9 +79,7 @@ GameObject* PlacedObjectBuilder::Make(const PlacedObject& object, bool standBy) 
     case PlacedType::item:
       made = Item(object, &(standBy ? segment_.containInsteads : segment_.containDisplays)->transform());
       break;
-    case PlacedType::gate:
-      Gate(object, &segment_.containDisplays->transform());
-      break;
+    case PlacedType::gate: Gate(object, &segment_.containDisplays->transform()); break;
     default:
       engine::log("Track data: ", segment_.codeTerrain, ": a tunnel or floor piece cannot stand in for another object");
       break;
@@ -152,7 +150,8 @@ void PlacedObjectBuilder::Collider(GameObject& root, const BarrierKind& kind) {
 
 GameObject* PlacedObjectBuilder::Coins(const PlacedObject& object, Transform* parent) {
   if (object.percent != 100)
-    engine::log("Track data: ", segment_.codeTerrain, ": coins take no \"percent\" of their own; give them as an \"other\"");
+    engine::log("Track data: ", segment_.codeTerrain,
+                ": coins take no \"percent\" of their own; give them as an \"other\"");
   GameObject* group = Child("Coins", parent);
   for (int c = 0; c < object.count; ++c) {
     float y = object.height;
@@ -205,7 +204,8 @@ void PlacedObjectBuilder::Tunnel(const PlacedObject& object) {
   engine::MeshBuilder g;
   ModelKit lamps(g);
   for (float z = -len / 2 + 3; z < len / 2; z += 6) lamps.Box({0, 8.95f, z}, {6, 0.1f, 0.6f}, l.propLight);
-  Draw(*Child("Lamps", &tunnel->transform()), g.build(segment_.codeTerrain + "/tunnelLamps"), TrackMaterials::Glowing());
+  Draw(*Child("Lamps", &tunnel->transform()), g.build(segment_.codeTerrain + "/tunnelLamps"),
+       TrackMaterials::Glowing());
   // The overhead check looks straight up: a ceiling far above any flight
   // tells it the hero is under a roof without getting in a flight's way.
   GameObject* ceiling = Child("Ceiling", &tunnel->transform(), {0, 40, 0});
@@ -228,7 +228,8 @@ void PlacedObjectBuilder::Gate(const PlacedObject& object, Transform* parent) {
   engine::MeshBuilder g;
   ModelKit glow(g);
   for (int i = 0; i < 9; ++i) glow.Sphere({-8 + 2.f * i, 9.45f, -0.75f}, 0.2f, l.propLight, 5);
-  Draw(*Child("GateLights", &arch->transform()), g.build(segment_.codeTerrain + "/gateLights"), TrackMaterials::Glowing());
+  Draw(*Child("GateLights", &arch->transform()), g.build(segment_.codeTerrain + "/gateLights"),
+       TrackMaterials::Glowing());
   GameObject* gate = Child("Gate", parent, {0, 3, object.z});
   auto* item = gate->addComponent<ItemInformation>();
   item->typeItem = TypeItems::nextGate;

@@ -17,13 +17,20 @@ void PropKit::Kerbside(int side, float x, float z0, float z1, float spacing) {
 }
 
 void PropKit::Prop(const std::string& name, int side, float x, float z) {
-  if (name == "lamp") Lamp(side, x, z);
-  else if (name == "tree") Tree(x + side * 0.6f, z);
-  else if (name == "bench") Bench(side, x, z);
-  else if (name == "bollard") Bollard(x, z);
-  else if (name == "planter") Planter(x, z);
-  else if (name == "stall") Stall(side, x + side * 0.8f, z);
-  else if (name == "none") return;
+  if (name == "lamp")
+    Lamp(side, x, z);
+  else if (name == "tree")
+    Tree(x + side * 0.6f, z);
+  else if (name == "bench")
+    Bench(side, x, z);
+  else if (name == "bollard")
+    Bollard(x, z);
+  else if (name == "planter")
+    Planter(x, z);
+  else if (name == "stall")
+    Stall(side, x + side * 0.8f, z);
+  else if (name == "none")
+    return;
   else {
     static bool logged = false;
     if (!logged) engine::log("Track data: unknown prop \"", name, "\" is left out");
@@ -76,7 +83,8 @@ void PropKit::Stall(int side, float x, float z) {
           {0, 0, side * 12.f});
   ModelKit g = parts_.DetailGlow();
   for (int i = 0; i < 3; ++i) g.Sphere({x - side * 1.0f, 2.6f, z - 1 + i}, 0.12f, look_.propLight, 5);
-  for (int i = 0; i < 4; ++i) d.Sphere({x - 0.3f + 0.2f * i, 1.15f, z - 0.8f + 0.5f * i}, 0.22f, i % 2 ? look_.barrierA : look_.foliage, 5);
+  for (int i = 0; i < 4; ++i)
+    d.Sphere({x - 0.3f + 0.2f * i, 1.15f, z - 0.8f + 0.5f * i}, 0.22f, i % 2 ? look_.barrierA : look_.foliage, 5);
 }
 
 void PropKit::Crane(int side, float x, float z) {

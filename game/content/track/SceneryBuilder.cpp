@@ -21,7 +21,12 @@ struct Context {
   float half;
 
   Context(const SegmentData& s, const ThemeLook& l, SceneryParts& p)
-      : segment(s), look(l), parts(p), random(s.code), buildings(p, l, random), props(p, l, random),
+      : segment(s),
+        look(l),
+        parts(p),
+        random(s.code),
+        buildings(p, l, random),
+        props(p, l, random),
         half(s.length / 2) {}
 };
 
@@ -64,7 +69,8 @@ void Plaza(Context& c) {
   const int open = c.random.Chance(0.5f) ? -1 : 1;
   c.buildings.Row(-open, 12.5f, -c.half, c.half);
   c.props.Kerbside(-open, -open * 9.5f, -c.half, c.half, 8);
-  c.parts.Body().Box({open * 20, 0.1f, 0}, {20, 0.2f, c.segment.length}, Palette::Mix(c.look.curb, c.look.ground, 0.3f));
+  c.parts.Body().Box({open * 20, 0.1f, 0}, {20, 0.2f, c.segment.length},
+                     Palette::Mix(c.look.curb, c.look.ground, 0.3f));
   c.props.Fountain(open * 19, 0);
   for (float z = -c.half + 4; z < c.half; z += 9) c.props.Tree(open * 13.5f, z, 1.2f);
   c.buildings.Row(open, 30, -c.half, c.half, 0.8f);
@@ -80,7 +86,8 @@ void Bridge(Context& c) {
     c.buildings.Row(side, 45, -c.half, c.half, 1.3f);
   }
   ModelKit body = c.parts.Body();
-  for (float z = -c.half + 10; z < c.half; z += 20) body.Box({0, -2.2f, z}, {18, 2, 2}, Palette::Shade(c.look.curb, 0.75f));
+  for (float z = -c.half + 10; z < c.half; z += 20)
+    body.Box({0, -2.2f, z}, {18, 2, 2}, Palette::Shade(c.look.curb, 0.75f));
   Overhead(c);
 }
 
@@ -150,7 +157,8 @@ void Viaduct(Context& c) {
     body.Box({0, -1.6f, z}, {16, 1.2f, 3}, Palette::Shade(c.look.curb, 0.9f));
     body.Box({0, -2.6f, z}, {5, 0.8f, 4}, c.look.rail);
     body.Box({0, -24, z}, {3.2f, 42, 3.2f}, c.look.curb);
-    for (int side : {-1, 1}) body.Box({side * 4.5f, -3.4f, z}, {4.6f, 0.6f, 1.2f}, Palette::Shade(c.look.curb, 0.85f), {0, 0, side * 28.f});
+    for (int side : {-1, 1})
+      body.Box({side * 4.5f, -3.4f, z}, {4.6f, 0.6f, 1.2f}, Palette::Shade(c.look.curb, 0.85f), {0, 0, side * 28.f});
   }
   // The cloud sea the piers stand in, then banks beside the road at its
   // height and puffs drifting above, so the eye finds depth everywhere.
@@ -176,15 +184,24 @@ void Viaduct(Context& c) {
 void SceneryBuilder::Build(const SegmentData& segment, const ThemeData& theme, SceneryParts& parts) {
   Context c(segment, theme.look, parts);
   const std::string& s = segment.scenery;
-  if (s == "street") Street(c);
-  else if (s == "plaza") Plaza(c);
-  else if (s == "bridge") Bridge(c);
-  else if (s == "quay") Quay(c);
-  else if (s == "yard") Yard(c);
-  else if (s == "market") Market(c);
-  else if (s == "alley") Alley(c);
-  else if (s == "canal") Canal(c);
-  else if (s == "viaduct") Viaduct(c);
+  if (s == "street")
+    Street(c);
+  else if (s == "plaza")
+    Plaza(c);
+  else if (s == "bridge")
+    Bridge(c);
+  else if (s == "quay")
+    Quay(c);
+  else if (s == "yard")
+    Yard(c);
+  else if (s == "market")
+    Market(c);
+  else if (s == "alley")
+    Alley(c);
+  else if (s == "canal")
+    Canal(c);
+  else if (s == "viaduct")
+    Viaduct(c);
   else {
     engine::log("Track data: ", segment.code, ": unknown scenery \"", s, "\"; built as a street");
     Street(c);

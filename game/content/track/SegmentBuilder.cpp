@@ -7,12 +7,12 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/content/track/BuildKit.h"
 #include "game/content/track/ModelKit.h"
 #include "game/content/track/Palette.h"
 #include "game/content/track/PlacedObjectBuilder.h"
 #include "game/content/track/SceneryBuilder.h"
 #include "game/content/track/TrackMaterials.h"
-#include "game/content/track/BuildKit.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/BonusRoadDown.h"
 #include "game/track/TerrainInformation.h"
@@ -40,8 +40,8 @@ void Draw(GameObject& o, const engine::MeshBuilder& b, const std::string& name,
 
 void SideWalls(Transform* root, float length, bool ride) {
   for (int side : {-1, 1}) {
-    GameObject* wall = SolidBox(side < 0 ? "WallLeft" : "WallRight", root, {side * 8.6f, 3, 0}, {1, 6, length},
-                                "KVR-Barrier");
+    GameObject* wall =
+        SolidBox(side < 0 ? "WallLeft" : "WallRight", root, {side * 8.6f, 3, 0}, {1, 6, length}, "KVR-Barrier");
     auto* info = wall->addComponent<BarrierInformation>();
     info->neverDestroy = true;
     info->isWallLeft = side < 0;
@@ -75,7 +75,8 @@ void SinkTile(Transform* root, const ThemeLook& look, int lane, float zc, const 
 // brighter inlay, so rows of them read as a paved gold road.
 void GoldTile(ModelKit& m, glm::vec2 at, float width, engine::Color tone) {
   m.Box({at.x, 0.02f, at.y}, {width - 0.7f, 0.04f, 4.2f}, tone);
-  m.Box({at.x, 0.045f, at.y}, {width - 2.6f, 0.02f, 2.2f}, Palette::Mix(tone, engine::Color::rgb255(255, 232, 150), 0.3f));
+  m.Box({at.x, 0.045f, at.y}, {width - 2.6f, 0.02f, 2.2f},
+        Palette::Mix(tone, engine::Color::rgb255(255, 232, 150), 0.3f));
 }
 
 // The bonus road's deck: rows of tiles, some lanes of a row sinking away.

@@ -43,7 +43,8 @@ bool SegmentDataReader::ReadObject(const TrackJson& node, const TrackJson& segme
   out.peak = j.Float("peak", 0, {0, 20});
   out.length = j.Float("length", out.length, {1, 120});
   if (j.Has("other") && depth >= kMaxStandIns) {
-    j.Complain("more than " + std::to_string(kMaxStandIns) + " stand-by objects inside each other; the rest are left out");
+    j.Complain("more than " + std::to_string(kMaxStandIns) +
+               " stand-by objects inside each other; the rest are left out");
   } else if (j.Has("other")) {
     auto other = std::make_shared<PlacedObject>();
     if (ReadObject(j.Child("other", segment.Where()), segment, *other, depth + 1)) out.other = other;

@@ -95,8 +95,8 @@ bool ReadTheme(const std::string& file, const std::string& text, const TrackData
   // The stream walks the sequence by code: a code without its segment would
   // leave a gap in the track.
   for (const std::string& code : j.Strings("sequence")) {
-    const bool known = std::any_of(out.segments.begin(), out.segments.end(),
-                                   [&](const SegmentData& seg) { return seg.code == code; });
+    const bool known =
+        std::any_of(out.segments.begin(), out.segments.end(), [&](const SegmentData& seg) { return seg.code == code; });
     if (known)
       out.sequence.push_back(code);
     else

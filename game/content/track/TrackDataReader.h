@@ -13,8 +13,7 @@ class TrackDataReader {
   static TrackData ReadFolder(const std::filesystem::path& folder);
   // The same from texts, for tools and tests: the track file and each theme
   // file by the name track.json lists it under.
-  static TrackData ReadTexts(const std::string& trackJson,
-                             const std::map<std::string, std::string>& themeJsonByName);
+  static TrackData ReadTexts(const std::string& trackJson, const std::map<std::string, std::string>& themeJsonByName);
   // A road with nothing on it, for when no level data can be read.
   static ThemeData PlainTheme();
 };

@@ -44,7 +44,8 @@ engine::RectTransform& Rect(GameObject& o) {
 }  // namespace
 
 engine::Image* TrackHud::LoadingBar(GameObject& bar) {
-  if (engine::Transform* canvas = bar.transform().parent(); canvas && !canvas->gameObject().getComponent<engine::Canvas>())
+  if (engine::Transform* canvas = bar.transform().parent();
+      canvas && !canvas->gameObject().getComponent<engine::Canvas>())
     canvas->gameObject().addComponent<engine::Canvas>();
   bar.setLayer(engine::Layers::UI);
   if (engine::Transform* canvas = bar.transform().parent(); canvas && !canvas->find("LoadingBackdrop")) {
@@ -64,8 +65,8 @@ engine::Image* TrackHud::LoadingBar(GameObject& bar) {
   image->fillMethod = engine::FillMethod::Horizontal;
   image->fillOrigin = engine::FillOrigin::Left;
   image->setFillAmount(0);
-  auto* title = Label(Widget("Title", &bar.transform(), {0.5f, 0.5f}, {420, 80}, {0, 330}), 56,
-                      Color::rgb255(255, 226, 150));
+  auto* title =
+      Label(Widget("Title", &bar.transform(), {0.5f, 0.5f}, {420, 80}, {0, 330}), 56, Color::rgb255(255, 226, 150));
   title->text = "Tramble";
   return image;
 }
@@ -79,7 +80,8 @@ void TrackHud::BonusBanner(GameObject& banner) {
   GameObject* lines = Widget("Texts", &banner.transform(), {0.5f, 0.5f}, {440, 170}, {0, 0});
   const float ys[] = {34, -34};
   for (int i = 0; i < 2; ++i) {
-    GameObject* line = Widget(i == 0 ? "TextBonus" : "TextRoad", &lines->transform(), {0.5f, 0.5f}, {420, 70}, {0, ys[i]});
+    GameObject* line =
+        Widget(i == 0 ? "TextBonus" : "TextRoad", &lines->transform(), {0.5f, 0.5f}, {420, 70}, {0, ys[i]});
     Label(line, 60, Color::rgb255(255, 255, 255));
     auto* g = line->addComponent<Gradient>();
     g->StartColor = Color::rgb255(255, 245, 140);
@@ -125,7 +127,8 @@ void TrackHud::RivalPanel(GameObject& panel, TerrainController& track) {
     GameObject* effect = GameObject::createTemplate("EffectAvatar");
     effect->setLayer(engine::Layers::UI);
     effect->addComponent<engine::RectTransform>()->place({0.5f, 0.6f}, {280, 96});
-    ScreenKit::Panel("Band", &effect->transform(), {{0.5f, 0.5f}, {280, 96}, {0, 0}}, Color::rgb255(20, 26, 52, 215), 26)
+    ScreenKit::Panel("Band", &effect->transform(), {{0.5f, 0.5f}, {280, 96}, {0, 0}}, Color::rgb255(20, 26, 52, 215),
+                     26)
         ->raycastTarget = false;
     ScreenKit::Picture("AvatarRim", &effect->transform(), {{0, 0.5f}, {78, 78}, {50, 0}}, Color::rgb255(255, 214, 64))
         ->raycastTarget = false;

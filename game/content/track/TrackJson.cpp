@@ -18,9 +18,7 @@ const nlohmann::json& Null() {
 }
 
 // What a TrackJson points at; an absent value reads as null.
-const nlohmann::json& Value(const void* value) {
-  return value ? *static_cast<const nlohmann::json*>(value) : Null();
-}
+const nlohmann::json& Value(const void* value) { return value ? *static_cast<const nlohmann::json*>(value) : Null(); }
 
 std::string Text(double number) {
   std::ostringstream out;
@@ -185,16 +183,26 @@ glm::vec3 TrackJson::Vec3(const char* key, glm::vec3 fallback, Range range) cons
 
 bool TrackJson::ParseItem(const std::string& name, TypeItems& out) {
   static const std::array<std::pair<const char*, TypeItems>, 20> names{{
-      {"coin", TypeItems::coin},           {"key", TypeItems::key},
-      {"sneaker", TypeItems::sneaker},     {"magnet", TypeItems::magnet},
-      {"jetpack", TypeItems::jetpack},     {"trampoline", TypeItems::trampoline},
-      {"xpoint", TypeItems::xpoint},       {"hoverboard", TypeItems::hoverboard},
-      {"scoreBooster", TypeItems::scoreBooster}, {"headStart", TypeItems::headStart},
-      {"mysteryBox", TypeItems::mysteryBox}, {"hoverbike", TypeItems::hoverbike},
-      {"balloon", TypeItems::balloon},     {"missions", TypeItems::missions},
-      {"challenge", TypeItems::challenge}, {"nextGate", TypeItems::nextGate},
-      {"roadBonus", TypeItems::roadBonus}, {"boxBonus", TypeItems::boxBonus},
-      {"startTunner", TypeItems::startTunner}, {"endTunner", TypeItems::endTunner},
+      {"coin", TypeItems::coin},
+      {"key", TypeItems::key},
+      {"sneaker", TypeItems::sneaker},
+      {"magnet", TypeItems::magnet},
+      {"jetpack", TypeItems::jetpack},
+      {"trampoline", TypeItems::trampoline},
+      {"xpoint", TypeItems::xpoint},
+      {"hoverboard", TypeItems::hoverboard},
+      {"scoreBooster", TypeItems::scoreBooster},
+      {"headStart", TypeItems::headStart},
+      {"mysteryBox", TypeItems::mysteryBox},
+      {"hoverbike", TypeItems::hoverbike},
+      {"balloon", TypeItems::balloon},
+      {"missions", TypeItems::missions},
+      {"challenge", TypeItems::challenge},
+      {"nextGate", TypeItems::nextGate},
+      {"roadBonus", TypeItems::roadBonus},
+      {"boxBonus", TypeItems::boxBonus},
+      {"startTunner", TypeItems::startTunner},
+      {"endTunner", TypeItems::endTunner},
   }};
   for (const auto& [n, t] : names)
     if (name == n) {
@@ -205,20 +213,29 @@ bool TrackJson::ParseItem(const std::string& name, TypeItems& out) {
 }
 
 bool TrackJson::ParseTypeBarrier(const std::string& name, TypeBarrier& out) {
-  if (name == "normal") out = TypeBarrier::normal;
-  else if (name == "alwaysFall") out = TypeBarrier::alwaysFall;
-  else if (name == "neverFall") out = TypeBarrier::neverFall;
-  else if (name == "slowSpeed") out = TypeBarrier::slowSpeed;
-  else return false;
+  if (name == "normal")
+    out = TypeBarrier::normal;
+  else if (name == "alwaysFall")
+    out = TypeBarrier::alwaysFall;
+  else if (name == "neverFall")
+    out = TypeBarrier::neverFall;
+  else if (name == "slowSpeed")
+    out = TypeBarrier::slowSpeed;
+  else
+    return false;
   return true;
 }
 
 bool TrackJson::ParseTypeFalling(const std::string& name, TypeFalling& out) {
-  if (name == "front") out = TypeFalling::front;
-  else if (name == "back") out = TypeFalling::back;
-  else if (name == "backScene") out = TypeFalling::backScene;
-  else if (name == "policeCatch") out = TypeFalling::policeCatch;
-  else return false;
+  if (name == "front")
+    out = TypeFalling::front;
+  else if (name == "back")
+    out = TypeFalling::back;
+  else if (name == "backScene")
+    out = TypeFalling::backScene;
+  else if (name == "policeCatch")
+    out = TypeFalling::policeCatch;
+  else
+    return false;
   return true;
 }
-

@@ -56,7 +56,6 @@ class TrackJson {
   bool Number(const char* key, Range range, double& out, const std::string& fallback) const;
 
  public:
-
  private:
   const void* value_;
   std::string where_;

@@ -19,14 +19,20 @@ int NestingDepth(const std::string& text, int limit) {
   bool inString = false, escaped = false;
   for (char c : text) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
       continue;
     }
-    if (c == '"') inString = true;
-    else if (c == '{' || c == '[') deepest = std::max(deepest, ++depth);
-    else if (c == '}' || c == ']') --depth;
+    if (c == '"')
+      inString = true;
+    else if (c == '{' || c == '[')
+      deepest = std::max(deepest, ++depth);
+    else if (c == '}' || c == ']')
+      --depth;
     if (deepest > limit) break;
   }
   return deepest;
@@ -37,8 +43,7 @@ int NestingDepth(const std::string& text, int limit) {
 TrackJsonFile::TrackJsonFile(const std::string& text, std::string name)
     : document_(std::make_unique<Document>()), name_(std::move(name)) {
   if (NestingDepth(text, maxDepth) > maxDepth) {
-    engine::log("Track data: ", name_, " nests objects and lists more than ", maxDepth,
-                " deep; the file is refused");
+    engine::log("Track data: ", name_, " nests objects and lists more than ", maxDepth, " deep; the file is refused");
     return;
   }
   try {

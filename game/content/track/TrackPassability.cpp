@@ -76,7 +76,8 @@ void TrackPassability::CheckTheme(const ThemeData& theme, std::vector<std::strin
       for (std::size_t v = 0; v < variants.size(); ++v) {
         auto strip = std::make_unique<LaneStrip>(track_, *option, variants[v]);
         for (const std::string& fault : strip->Faults())
-          if (faulted.insert(option->code + fault).second) problems.push_back(Line(name, ": ", option->code, ": ", fault));
+          if (faulted.insert(option->code + fault).second)
+            problems.push_back(Line(name, ": ", option->code, ": ", fault));
         turnouts.push_back({option, v, std::move(strip)});
       }
     }

@@ -36,7 +36,8 @@ GameObject* TrackPools::Terrains(const TrackData& track) {
   engine::DontDestroyOnLoad(object);
   auto* pool = object->addComponent<CreatePoolTerrains>();
   for (const ThemeData& theme : track.themes) {
-    for (const SegmentData& s : theme.segments) pool->listTypeTerrain.emplace_back(SegmentBuilder::Build(track, theme, s));
+    for (const SegmentData& s : theme.segments)
+      pool->listTypeTerrain.emplace_back(SegmentBuilder::Build(track, theme, s));
     std::vector<std::string> codes = theme.sequence;
     pool->listSceneTerrain.emplace_back(std::move(codes));
   }

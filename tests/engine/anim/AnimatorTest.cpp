@@ -18,7 +18,10 @@ namespace {
 class PanelScript : public Component {
  public:
   void OpenDone() { ++opened; }
-  void CloseDone() { ++closed; gameObject().setActive(false); }
+  void CloseDone() {
+    ++closed;
+    gameObject().setActive(false);
+  }
   const MethodTable* methods() const override {
     static const auto table =
         MethodTable::of<PanelScript>({{"OpenDone", &PanelScript::OpenDone}, {"CloseDone", &PanelScript::CloseDone}});

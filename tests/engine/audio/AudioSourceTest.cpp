@@ -24,9 +24,7 @@ class AudioSourceTest : public testing::EngineTest {
     object = GameObject::create("Speaker");
     source = object->addComponent<AudioSource>();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   // The level heard after the given number of frames.
   float levelAfter(int frames) { return Audio::nullOutput()->pull(frames).back(); }
 

@@ -122,7 +122,8 @@ TEST_F(SchedulingTest, RoutineWaitsNestsAndResumes) {
   EXPECT_EQ(t->trace.back(), "after 0.5s");
   EXPECT_NEAR(engine::Time::time(), 0.5f, 1 / 60.f);
   Loop::runFrames(3);
-  EXPECT_EQ(t->trace, (std::vector<std::string>{"begin", "after 0.5s", "next frame", "child", "child step", "child done"}));
+  EXPECT_EQ(t->trace,
+            (std::vector<std::string>{"begin", "after 0.5s", "next frame", "child", "child step", "child done"}));
   t->ready = true;
   Loop::runFrame(1 / 60.f);
   EXPECT_EQ(t->trace.back(), "ready");

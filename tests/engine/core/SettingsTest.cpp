@@ -39,8 +39,8 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, LaterLayersWin) {
   writeFile("# comment\nlinkPost = https://file\neffectsLevel = 1\nvolume=0.5\n");
-  std::string err = Settings::load({file, {"TRAMBLE_LINK_POST=https://env", "TRAMBLE_EFFECTS_LEVEL=2", "PATH=/bin"},
-                                    {"linkPost=https://cli"}});
+  std::string err = Settings::load(
+      {file, {"TRAMBLE_LINK_POST=https://env", "TRAMBLE_EFFECTS_LEVEL=2", "PATH=/bin"}, {"linkPost=https://cli"}});
   ASSERT_EQ(err, "");
   EXPECT_EQ(Settings::getString("linkPost"), "https://cli");
   EXPECT_EQ(Settings::getInt("effectsLevel"), 2);
@@ -136,12 +136,16 @@ TEST_F(SettingsTest, ARangeKnownOnlyLaterRefusesTheValueGivenWithTheValidValues)
   std::string err = Settings::narrowRange("effectsLevel", 0, 1, "0 (off) or 1 (on)");
   EXPECT_NE(err.find("'effectsLevel' = '2' (from --set) must be 0 (off) or 1 (on)"), std::string::npos) << err;
   for (const auto& e : Settings::all())
-    if (e.name == "effectsLevel") { EXPECT_EQ(Settings::rangeText(e), "0 (off) or 1 (on)"); }
+    if (e.name == "effectsLevel") {
+      EXPECT_EQ(Settings::rangeText(e), "0 (off) or 1 (on)");
+    }
   Settings::restoreDefaults();
   EXPECT_EQ(Settings::narrowRange("effectsLevel", 0, 1, "0 (off) or 1 (on)"), "") << "the default is not checked";
   Settings::narrowRange("effectsLevel", 0, 2, "");
   for (const auto& e : Settings::all())
-    if (e.name == "effectsLevel") { EXPECT_EQ(Settings::rangeText(e), "0 to 2"); }
+    if (e.name == "effectsLevel") {
+      EXPECT_EQ(Settings::rangeText(e), "0 to 2");
+    }
 }
 
 TEST_F(SettingsTest, AFurtherCheckRefusesValuesFromEverySource) {

@@ -29,7 +29,7 @@ class Actor : public engine::Component {
  public:
   explicit Actor(std::string t = "?", int o = 0) : tag(std::move(t)), order(o) {}
   std::string tag;
-  int order;  // read once, when the component is added
+  int order;                                        // read once, when the component is added
   std::map<std::string, std::function<void()>> on;  // hook name → action, run once
   int executionOrder() const override { return order; }
 
@@ -186,7 +186,8 @@ TEST_F(UpdateOrderTest, AwkwardEditsDuringAFrame) {
          p->setActive(false);
          s.actors["a"]->on["frame"] = [p] { p->setActive(true); };
        },
-       {"a:frame", "b:enabled", "c:enabled", "b:started", "b:frame", "c:started", "c:frame", "a:late", "b:late", "c:late"}},
+       {"a:frame", "b:enabled", "c:enabled", "b:started", "b:frame", "c:started", "c:frame", "a:late", "b:late",
+        "c:late"}},
       {"a component disabled by an earlier one is skipped; enabled again it runs",
        [](Scene& s) {
          s.actor("a");
@@ -210,9 +211,7 @@ TEST_F(UpdateOrderTest, AwkwardEditsDuringAFrame) {
        [](Scene& s) {
          s.actor("a");
          s.actor("b");
-         s.actors["a"]->on["frame"] = [&s] {
-           s.objects["b"]->addComponent<Actor>("n");
-         };
+         s.actors["a"]->on["frame"] = [&s] { s.objects["b"]->addComponent<Actor>("n"); };
        },
        {"a:frame", "n:created", "n:enabled", "b:frame", "a:late", "b:late", "n:started", "n:late"}},
       {"a copy made during a frame joins at the late frame",
@@ -308,8 +307,10 @@ TEST_F(UpdateOrderTest, PooledObjectsCycledManyTimesRunOnceEachWhileActive) {
     Loop::runFrame(kNoStep);
     Trace frames, expected;
     for (const std::string& e : events)
-      if (e.ends_with(":frame")) frames.push_back(e);
-      else if (e.ends_with(":started")) ++starts[e];
+      if (e.ends_with(":frame"))
+        frames.push_back(e);
+      else if (e.ends_with(":started"))
+        ++starts[e];
     for (int i = 0; i < 6; ++i)
       if (pool[i]->gameObject().activeInHierarchy()) expected.push_back(std::to_string(i) + ":frame");
     EXPECT_EQ(frames, expected) << "round " << round;

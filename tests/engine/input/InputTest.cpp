@@ -19,9 +19,12 @@ class PointerProbe : public engine::Component {
   void frame() override {
     glm::vec2 p = engine::Input::mousePosition();
     std::string at = "(" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ")";
-    if (engine::Input::getMouseButtonDown(0)) seen.push_back("down" + at);
-    else if (engine::Input::getMouseButtonUp(0)) seen.push_back("up" + at);
-    else if (engine::Input::getMouseButton(0)) seen.push_back("hold" + at);
+    if (engine::Input::getMouseButtonDown(0))
+      seen.push_back("down" + at);
+    else if (engine::Input::getMouseButtonUp(0))
+      seen.push_back("up" + at);
+    else if (engine::Input::getMouseButton(0))
+      seen.push_back("hold" + at);
     if (engine::Input::getKeyDown(engine::Key::Escape)) seen.push_back("back");
   }
 };

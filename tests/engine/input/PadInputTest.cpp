@@ -3,8 +3,8 @@
 // removed pad lets go of what it held without touching the other pad.
 #include <gtest/gtest.h>
 
-#include "tests/support/EngineTest.h"
 #include "engine/input/Input.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 

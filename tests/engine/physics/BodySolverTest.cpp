@@ -54,7 +54,7 @@ TEST_F(BodySolverTest, LandsFromAJumpWithTheContactUnderTheFeet) {
 
 struct Kick {
   const char* name;
-  float downward;      // units per second
+  float downward;  // units per second
   float floorThick;
   float bodyHeight;
 };
@@ -135,7 +135,7 @@ TEST_F(BodySolverTest, CornerOfTwoSolidsPushesOutOfBoth) {
   obstacles = {{OrientedBox::axisAligned({0, -0.45f, 0}, {10, 1, 40}), true},
                {OrientedBox::axisAligned({0.95f, 2, 0}, {1, 6, 40}), true}};
   step(false);
-  EXPECT_NEAR(feet(), 0.05f, 1e-4f);  // the ground's top
+  EXPECT_NEAR(feet(), 0.05f, 1e-4f);                       // the ground's top
   EXPECT_NEAR(body.centre.x + body.half.x, 0.45f, 1e-4f);  // the wall's face
   EXPECT_EQ(lastTouches.size(), 2u);
 }

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A tall barrier arriving from ahead: the face toward +z.
         Arrangement{"face", OrientedBox::axisAligned({0, 1.5f, 1.3f}, {4, 3, 2}), {0, 0, -1}, {0, 0, 0.5f}},
         // A low block arriving from ahead meets the lower half of the face.
-        Arrangement{"low face", OrientedBox::axisAligned({0, 0.25f, 1.4f}, {4, 0.5f, 2}), {0, 0, -1}, {0, -0.75f, 0.5f}},
+        Arrangement{
+            "low face", OrientedBox::axisAligned({0, 0.25f, 1.4f}, {4, 0.5f, 2}), {0, 0, -1}, {0, -0.75f, 0.5f}},
         // The same box turned a quarter about y overlaps exactly as before.
         Arrangement{"quarter turn", rotated({0, 1.5f, 1.3f}, {2, 3, 4}, 90, {0, 1, 0}), {0, 0, -1}, {0, 0, 0.5f}}),
     [](const auto& info) {
@@ -128,16 +129,15 @@ TEST_P(PushOut, FollowsTheNormalWithinThePlaneAndSeparates) {
 
 INSTANTIATE_TEST_SUITE_P(
     HeroBox, PushOut,
-    ::testing::Values(
-        PushCase{"sunkIntoGround", OrientedBox::axisAligned({0, -0.45f, 0}, {20, 1, 20}), {0, 0.05f, 0}},
-        PushCase{"intoAWall", OrientedBox::axisAligned({0.9f, 1, 0}, {1, 6, 8}), {-0.1f, 0, 0}},
-        // Only 0.1 deep along z: shoving the hero 1.8 aside or 2 down would
-        // be wrong, and z is not allowed, so nothing moves.
-        PushCase{"frontal", OrientedBox::axisAligned({0.2f, 1.5f, 0.9f}, {3, 3, 1}), {0, 0, 0}},
-        // A kerb 0.1 high arriving 0.3 deep: stepping up is the shorter way.
-        PushCase{"kerb", OrientedBox::axisAligned({0, 0.05f, 1.2f}, {4, 0.1f, 2}), {0, 0.1f, 0}},
-        // Turned 10° about y, the barrier still meets the hero head-on.
-        PushCase{"turnedBarrier", rotated({0, 1.5f, 1.3f}, {4, 3, 2}, 10, {0, 1, 0}), {0, 0, 0}}),
+    ::testing::Values(PushCase{"sunkIntoGround", OrientedBox::axisAligned({0, -0.45f, 0}, {20, 1, 20}), {0, 0.05f, 0}},
+                      PushCase{"intoAWall", OrientedBox::axisAligned({0.9f, 1, 0}, {1, 6, 8}), {-0.1f, 0, 0}},
+                      // Only 0.1 deep along z: shoving the hero 1.8 aside or 2 down would
+                      // be wrong, and z is not allowed, so nothing moves.
+                      PushCase{"frontal", OrientedBox::axisAligned({0.2f, 1.5f, 0.9f}, {3, 3, 1}), {0, 0, 0}},
+                      // A kerb 0.1 high arriving 0.3 deep: stepping up is the shorter way.
+                      PushCase{"kerb", OrientedBox::axisAligned({0, 0.05f, 1.2f}, {4, 0.1f, 2}), {0, 0.1f, 0}},
+                      // Turned 10° about y, the barrier still meets the hero head-on.
+                      PushCase{"turnedBarrier", rotated({0, 1.5f, 1.3f}, {4, 3, 2}, 10, {0, 1, 0}), {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoxPairTest, PushOutOfASlopeClimbsIt) {

@@ -42,51 +42,50 @@ TEST_P(HeroContact, IsReportedWithThePointOnTheFaceItCameFrom) {
   EXPECT_EQ(h.root->transform().position().z, 0) << a.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HeroBox, HeroContact,
-    ::testing::Values(
-        // A lane change to the right into the side of a long barrier.
-        Arrangement{"side",
-                    [](PhysicsScene& s, PhysicsScene::Hero& h) {
-                      s.box("Train", {4, 1.5f, 0}, {2, 3, 40}, nullptr, false, 9);
-                      h.root->addComponent<Mover>()->velocity = {3, 0, 0};
-                    },
-                    {-1, 0, 0},
-                    {0.5f, 0, 0}},
-        // A tall barrier carried by its segment straight at the hero.
-        Arrangement{"front",
-                    [](PhysicsScene& s, PhysicsScene::Hero&) {
-                      GameObject* segment = GameObject::create("Segment");
-                      segment->transform().setPosition({0, 0, 20});
-                      s.box("Barrier", {0, 1.5f, 0}, {2, 3, 1}, &segment->transform(), false, 9);
-                      segment->addComponent<Mover>()->velocity = {0, 0, -30};
-                    },
-                    {0, 0, -1},
-                    {0, 0, 0.5f}},
-        // A low block arriving along z: the lower half of the face.
-        Arrangement{"low front",
-                    [](PhysicsScene& s, PhysicsScene::Hero&) {
-                      GameObject* segment = GameObject::create("Segment");
-                      segment->transform().setPosition({0, 0, 10});
-                      s.box("Block", {0, 0.5f, 0}, {4, 1, 2}, &segment->transform(), false, 9);
-                      segment->addComponent<Mover>()->velocity = {0, 0, -20};
-                    },
-                    {0, 0, -1},
-                    {0, -0.25f, 0.5f}},
-        // Falling onto a box with half the feet over its edge.
-        Arrangement{"top",
-                    [](PhysicsScene& s, PhysicsScene::Hero& h) {
-                      s.box("Crate", {-1, 1, 0}, {3, 2, 3}, nullptr, false, 9);
-                      h.root->transform().setPosition({0.5f, 4, 0});
-                    },
-                    {0, 1, 0},
-                    {-0.25f, -0.5f, 0}}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& c : n)
-        if (c == ' ') c = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(HeroBox, HeroContact,
+                         ::testing::Values(
+                             // A lane change to the right into the side of a long barrier.
+                             Arrangement{"side",
+                                         [](PhysicsScene& s, PhysicsScene::Hero& h) {
+                                           s.box("Train", {4, 1.5f, 0}, {2, 3, 40}, nullptr, false, 9);
+                                           h.root->addComponent<Mover>()->velocity = {3, 0, 0};
+                                         },
+                                         {-1, 0, 0},
+                                         {0.5f, 0, 0}},
+                             // A tall barrier carried by its segment straight at the hero.
+                             Arrangement{"front",
+                                         [](PhysicsScene& s, PhysicsScene::Hero&) {
+                                           GameObject* segment = GameObject::create("Segment");
+                                           segment->transform().setPosition({0, 0, 20});
+                                           s.box("Barrier", {0, 1.5f, 0}, {2, 3, 1}, &segment->transform(), false, 9);
+                                           segment->addComponent<Mover>()->velocity = {0, 0, -30};
+                                         },
+                                         {0, 0, -1},
+                                         {0, 0, 0.5f}},
+                             // A low block arriving along z: the lower half of the face.
+                             Arrangement{"low front",
+                                         [](PhysicsScene& s, PhysicsScene::Hero&) {
+                                           GameObject* segment = GameObject::create("Segment");
+                                           segment->transform().setPosition({0, 0, 10});
+                                           s.box("Block", {0, 0.5f, 0}, {4, 1, 2}, &segment->transform(), false, 9);
+                                           segment->addComponent<Mover>()->velocity = {0, 0, -20};
+                                         },
+                                         {0, 0, -1},
+                                         {0, -0.25f, 0.5f}},
+                             // Falling onto a box with half the feet over its edge.
+                             Arrangement{"top",
+                                         [](PhysicsScene& s, PhysicsScene::Hero& h) {
+                                           s.box("Crate", {-1, 1, 0}, {3, 2, 3}, nullptr, false, 9);
+                                           h.root->transform().setPosition({0.5f, 4, 0});
+                                         },
+                                         {0, 1, 0},
+                                         {-0.25f, -0.5f, 0}}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (c == ' ') c = '_';
+                           return n;
+                         });
 
 using PhysicsContactTest = PhysicsScene;
 

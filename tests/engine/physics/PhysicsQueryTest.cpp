@@ -77,15 +77,15 @@ TEST_P(MaskedRay, HitsTheFirstBoxOnALayerOfTheMask) {
   EXPECT_EQ(hit->gameObject()->name(), m.expected) << m.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, MaskedRay,
-    ::testing::Values(Masked{"everything", Layers::all, Physics::kUnlimited, "Roof"},
-                      Masked{"terrainOnly", 1u << 10, Physics::kUnlimited, "Ground"},
-                      Masked{"barriersAndTerrain", (1u << 9) | (1u << 10), Physics::kUnlimited, "Barrier"},
-                      Masked{"heroOnly", 1u << 8, Physics::kUnlimited, "myCollider"},
-                      Masked{"tooShortForTheGround", 1u << 10, 19.5f, nullptr},
-                      Masked{"noLayer", 0, Physics::kUnlimited, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Masks, MaskedRay,
+                         ::testing::Values(Masked{"everything", Layers::all, Physics::kUnlimited, "Roof"},
+                                           Masked{"terrainOnly", 1u << 10, Physics::kUnlimited, "Ground"},
+                                           Masked{"barriersAndTerrain", (1u << 9) | (1u << 10), Physics::kUnlimited,
+                                                  "Barrier"},
+                                           Masked{"heroOnly", 1u << 8, Physics::kUnlimited, "myCollider"},
+                                           Masked{"tooShortForTheGround", 1u << 10, 19.5f, nullptr},
+                                           Masked{"noLayer", 0, Physics::kUnlimited, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsQueryTest, SphereOverlapsIncludeTriggersAndFilterByLayer) {
   auto names = [](const std::vector<BoxCollider*>& found) {

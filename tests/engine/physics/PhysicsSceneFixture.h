@@ -8,10 +8,10 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "tests/support/EngineTest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/EngineTest.h"
 
 namespace engine::testing {
 
@@ -69,8 +69,8 @@ class PhysicsScene : public EngineTest {
 
   // A box filling its object's scale; feet at y = feetY when `size` is the
   // full extent and the object sits at its centre.
-  GameObject* box(const char* name, glm::vec3 centre, glm::vec3 size, Transform* parent = nullptr,
-                  bool trigger = false, int layer = 0) {
+  GameObject* box(const char* name, glm::vec3 centre, glm::vec3 size, Transform* parent = nullptr, bool trigger = false,
+                  int layer = 0) {
     GameObject* o = GameObject::create(name, parent);
     o->setLayer(layer);
     o->transform().setLocalPosition(centre);

@@ -77,8 +77,8 @@ TEST_F(PhysicsStepTest, ADisabledBoxEndsItsContactAndIsNoLongerSolid) {
 
 struct Kick {
   const char* name;
-  float speed;        // downward, units per second
-  float boxHeight;    // 2 standing, 1 rolling
+  float speed;      // downward, units per second
+  float boxHeight;  // 2 standing, 1 rolling
   float floorThick;
 };
 

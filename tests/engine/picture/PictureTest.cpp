@@ -48,10 +48,10 @@ TEST(PictureTest, CropThenJpegRoundTripKeepsTheCroppedQuadrants) {
   ASSERT_EQ(decoded->width(), 32);
   ASSERT_EQ(decoded->height(), 48);
   // Sample well inside each quadrant, away from JPEG's ringing at the edges.
-  EXPECT_LE(channelDistance(decoded->pixel(4, 4), 0xe02020ff), 24);     // top left
-  EXPECT_LE(channelDistance(decoded->pixel(28, 4), 0x20c040ff), 24);    // top right
-  EXPECT_LE(channelDistance(decoded->pixel(4, 44), 0xe0c020ff), 24);    // bottom left
-  EXPECT_LE(channelDistance(decoded->pixel(28, 44), 0x2040e0ff), 24);   // bottom right
+  EXPECT_LE(channelDistance(decoded->pixel(4, 4), 0xe02020ff), 24);    // top left
+  EXPECT_LE(channelDistance(decoded->pixel(28, 4), 0x20c040ff), 24);   // top right
+  EXPECT_LE(channelDistance(decoded->pixel(4, 44), 0xe0c020ff), 24);   // bottom left
+  EXPECT_LE(channelDistance(decoded->pixel(28, 44), 0x2040e0ff), 24);  // bottom right
 }
 
 TEST(PictureTest, CropIsClippedToThePicture) {

@@ -65,8 +65,8 @@ class DesktopHostTest : public engine::testing::EngineTest {
     Install(folder / "channel.json");
   }
   void Install(const std::filesystem::path& channel) {
-    auto h = std::make_unique<engine::platform::DesktopHost>(
-        "AndroidObject", std::make_unique<FakeScreens>(&shown, &pending), channel);
+    auto h = std::make_unique<engine::platform::DesktopHost>("AndroidObject",
+                                                             std::make_unique<FakeScreens>(&shown, &pending), channel);
     host = h.get();
     engine::platform::HostBridge::install(std::move(h));
   }

@@ -46,9 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"zh-Hant-TW", L::ChineseTraditional}, LocaleCase{"zh", L::Chinese},
                       LocaleCase{"pt_BR.UTF-8", L::Portuguese}, LocaleCase{"sr_RS@latin", L::SerboCroatian},
                       LocaleCase{"nb_NO", L::Norwegian}, LocaleCase{"EN_us", L::English},
-                      LocaleCase{"fr_FR@euro", L::French}, LocaleCase{"C", L::Unknown},
-                      LocaleCase{"POSIX", L::Unknown}, LocaleCase{"C.UTF-8", L::Unknown}, LocaleCase{"", L::Unknown},
-                      LocaleCase{"xx_YY", L::Unknown}));
+                      LocaleCase{"fr_FR@euro", L::French}, LocaleCase{"C", L::Unknown}, LocaleCase{"POSIX", L::Unknown},
+                      LocaleCase{"C.UTF-8", L::Unknown}, LocaleCase{"", L::Unknown}, LocaleCase{"xx_YY", L::Unknown}));
 
 class LocaleEnvironmentTest : public ::testing::Test {
  protected:
@@ -246,14 +245,14 @@ TEST_P(DataFolderTest, FollowsTheSettingThenXdgThenHome) {
   EXPECT_EQ(DataFolder::resolve(c.configured, c.xdg, c.home).string(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DataFolderTest,
-    ::testing::Values(FolderCase{"/srv/saves", "/x", "/home/p", "/srv/saves"},
-                      FolderCase{"~/saves", nullptr, "/home/p", "/home/p/saves"},
-                      FolderCase{"", "/data", "/home/p", "/data/tramble"},
-                      FolderCase{"", "relative/ignored", "/home/p", "/home/p/.local/share/tramble"},
-                      FolderCase{"", "", "/home/p", "/home/p/.local/share/tramble"},
-                      FolderCase{"", nullptr, nullptr, "tramble-data"}));
+INSTANTIATE_TEST_SUITE_P(Cases, DataFolderTest,
+                         ::testing::Values(FolderCase{"/srv/saves", "/x", "/home/p", "/srv/saves"},
+                                           FolderCase{"~/saves", nullptr, "/home/p", "/home/p/saves"},
+                                           FolderCase{"", "/data", "/home/p", "/data/tramble"},
+                                           FolderCase{"", "relative/ignored", "/home/p",
+                                                      "/home/p/.local/share/tramble"},
+                                           FolderCase{"", "", "/home/p", "/home/p/.local/share/tramble"},
+                                           FolderCase{"", nullptr, nullptr, "tramble-data"}));
 
 // --- opening links ---------------------------------------------------------
 

@@ -37,8 +37,8 @@ std::vector<fs::path> movedAside(const fs::path& folder) {
 void makeForeignDatabase(const fs::path& path) {
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, amount INTEGER); INSERT INTO prefs VALUES('a', 1);", nullptr,
-               nullptr, nullptr);
+  sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, amount INTEGER); INSERT INTO prefs VALUES('a', 1);", nullptr, nullptr,
+               nullptr);
   sqlite3_close(db);
 }
 

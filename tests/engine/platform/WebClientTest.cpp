@@ -22,10 +22,12 @@ class WebClientTest : public ::testing::Test {
     auto& s = server.server;
     s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       std::string decoded;
-      for (const char* name : {"name", "score", "note"}) decoded += name + std::string("=") + req.get_param_value(name) + "\n";
+      for (const char* name : {"name", "score", "note"})
+        decoded += name + std::string("=") + req.get_param_value(name) + "\n";
       res.set_content(req.body + "\n" + decoded, "text/plain");
     });
-    s.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("1;Anna;250", "text/plain"); });
+    s.Get("/text",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("1;Anna;250", "text/plain"); });
     s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such list", "text/plain");
@@ -151,13 +153,15 @@ TEST_P(WebFailureTest, EndsDoneWithAReason) {
   EXPECT_NE(request.error().find(c.error), std::string::npos) << request.error();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WebFailureTest,
-    ::testing::Values(FailureCase{"/missing", false, "HTTP 404"}, FailureCase{"/slow", false, "timed out"},
-                      FailureCase{"/big", false, "larger than 4096"},
-                      FailureCase{"/bigchunked", false, "larger than 4096"},
-                      FailureCase{"/html", true, "not a PNG or JPEG"}),
-    [](const auto& info) { return std::string(info.param.path + 1) + (info.param.picture ? "Picture" : ""); });
+INSTANTIATE_TEST_SUITE_P(Cases, WebFailureTest,
+                         ::testing::Values(FailureCase{"/missing", false, "HTTP 404"},
+                                           FailureCase{"/slow", false, "timed out"},
+                                           FailureCase{"/big", false, "larger than 4096"},
+                                           FailureCase{"/bigchunked", false, "larger than 4096"},
+                                           FailureCase{"/html", true, "not a PNG or JPEG"}),
+                         [](const auto& info) {
+                           return std::string(info.param.path + 1) + (info.param.picture ? "Picture" : "");
+                         });
 
 TEST_F(WebClientTest, ANoOneListeningPortIsAnError) {
   int port = 0;
@@ -232,9 +236,9 @@ TEST(UrlPolicyTest, AllowsHttpsAnywhereAndHttpOnlyOnThisMachine) {
   for (const char* url : {"https://scores.example.com/post", "http://127.0.0.1:8080/x", "http://127.10.20.30/",
                           "http://localhost:9/", "http://LOCALHOST/", "http://[::1]:8080/"})
     EXPECT_EQ(UrlPolicy::refusal(url), "") << url;
-  for (const char* url : {"http://example.com/", "http://10.0.0.1/", "http://127.0.0.1.example.com/",
-                          "http://localhost.example.com/", "http://[::2]/", "http://128.0.0.1/", "file:///tmp/x",
-                          "gopher://127.0.0.1/", "https://exa mple.com/", ""})
+  for (const char* url :
+       {"http://example.com/", "http://10.0.0.1/", "http://127.0.0.1.example.com/", "http://localhost.example.com/",
+        "http://[::2]/", "http://128.0.0.1/", "file:///tmp/x", "gopher://127.0.0.1/", "https://exa mple.com/", ""})
     EXPECT_NE(UrlPolicy::refusal(url), "") << url;
 }
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "engine/platform/Platform.h"
 #include "tests/engine/platform/LoopbackServer.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -36,13 +36,10 @@ class WebRoutineTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Platform::install(std::make_unique<Platform>(std::filesystem::path()));
-    server.server.Get("/rivals", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("Anna;300", "text/plain");
-    });
+    server.server.Get(
+        "/rivals", [](const httplib::Request&, httplib::Response& res) { res.set_content("Anna;300", "text/plain"); });
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   engine::testing::LoopbackServer server;
 };
 

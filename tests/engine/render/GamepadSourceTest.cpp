@@ -4,9 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/EngineTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/GamepadSource.h"
+#include "tests/support/EngineTest.h"
 
 namespace engine {
 namespace {

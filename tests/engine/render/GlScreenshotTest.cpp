@@ -3,8 +3,8 @@
 // xvfb-run) or SDL's offscreen driver; skips where neither can run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -51,8 +51,9 @@ class GlScreenshotTest : public ::testing::Test {
   // GL driver, and the leak checker could then no longer tell the driver's
   // own one-off allocations (suppressed below) from ours.
   void SetUp() override {
-    if (!window_) GTEST_SKIP() << "no display with GL here (tried " << std::getenv("SDL_VIDEODRIVER")
-                               << "); run under xvfb-run to include this test";
+    if (!window_)
+      GTEST_SKIP() << "no display with GL here (tried " << std::getenv("SDL_VIDEODRIVER")
+                   << "); run under xvfb-run to include this test";
   }
 
   // A camera at the origin looking down +z over a row of boxes on a ground plane.
@@ -62,8 +63,7 @@ class GlScreenshotTest : public ::testing::Test {
     RenderSettings settings;
     settings.fog = {true, Color::rgb255(200, 220, 240), 20.f, 60.f};
     settings.bend = bend;
-    settings.sky = Material::sky(Color::rgb255(70, 130, 210), Color::rgb255(200, 220, 240),
-                                 Color::rgb255(90, 90, 90));
+    settings.sky = Material::sky(Color::rgb255(70, 130, 210), Color::rgb255(200, 220, 240), Color::rgb255(90, 90, 90));
     CameraView camera;
     camera.position = {0.f, 3.f, -6.f};
     camera.rotation = glm::angleAxis(glm::radians(15.f), glm::vec3(1, 0, 0));

@@ -7,7 +7,6 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "tests/support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +15,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Shapes.h"
+#include "tests/support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -150,11 +150,15 @@ TEST_F(SceneRendererTest, TargetCamerasDrawFirstThenByDepth) {
 
 TEST_F(SceneRendererTest, OverlaySourcesFillTheOverlayInOrder) {
   std::vector<std::string> calls;
-  SceneRenderer::addOverlaySource("b", [&](OverlayBatch& o) {
-    calls.push_back("b");
-    o.addRect({{0, 0}, {10, 10}}, Color{});
-  }, 2);
-  SceneRenderer::addOverlaySource("a", [&](OverlayBatch&) { calls.push_back("a"); }, 1);
+  SceneRenderer::addOverlaySource(
+      "b",
+      [&](OverlayBatch& o) {
+        calls.push_back("b");
+        o.addRect({{0, 0}, {10, 10}}, Color{});
+      },
+      2);
+  SceneRenderer::addOverlaySource(
+      "a", [&](OverlayBatch&) { calls.push_back("a"); }, 1);
   Loop::runFrame(1.f / 60.f);
   EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(backend.lastFrame().overlay.quadCount(), 1u);

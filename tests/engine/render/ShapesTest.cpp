@@ -74,15 +74,31 @@ TEST(ShapesTest, EveryShapeIsClosedFlatAndFacesOutward) {
   const float pi = glm::pi<float>();
   const float sphere = 4.f / 3.f * pi;
   const std::vector<ShapeCase> cases = {
-      {"box", [] { return Shapes::box({1, 2, 3}); }, 6.f - 1e-4f, 6.f + 1e-4f},
+      {"box",
+       [] {
+         return Shapes::box({1, 2, 3});
+       },
+       6.f - 1e-4f, 6.f + 1e-4f},
       // A chamfer lies between the inner box with its face slabs and the full box.
-      {"chamfered box", [] { return Shapes::roundedBox({2, 2, 2}, 0.2f, 1); }, 1.6f * 1.6f * 1.6f + 0.4f * 3 * 2.56f, 8.f},
-      {"rounded box", [] { return Shapes::roundedBox({2, 1, 3}, 0.25f, 3); },
+      {"chamfered box",
+       [] {
+         return Shapes::roundedBox({2, 2, 2}, 0.2f, 1);
+       },
+       1.6f * 1.6f * 1.6f + 0.4f * 3 * 2.56f, 8.f},
+      {"rounded box",
+       [] {
+         return Shapes::roundedBox({2, 1, 3}, 0.25f, 3);
+       },
        0.98f * roundedVolume(1.5f, 0.5f, 2.5f, 0.25f), roundedVolume(1.5f, 0.5f, 2.5f, 0.25f)},
-      {"rounded box, radius too big", [] { return Shapes::roundedBox({1, 1, 1}, 5.f, 4); }, 0.9f * sphere / 8.f, sphere / 8.f},
+      {"rounded box, radius too big",
+       [] {
+         return Shapes::roundedBox({1, 1, 1}, 5.f, 4);
+       },
+       0.9f * sphere / 8.f, sphere / 8.f},
       {"cylinder", [] { return Shapes::cylinder(1.f, 2.f, 32); }, 0.99f * 2.f * pi, 2.f * pi},
       {"sphere", [] { return Shapes::sphere(1.f, 32); }, 0.97f * sphere, sphere},
-      {"capsule", [] { return Shapes::capsule(0.5f, 3.f, 24); }, 0.97f * (pi * 0.5f + sphere / 8.f), pi * 0.5f + sphere / 8.f},
+      {"capsule", [] { return Shapes::capsule(0.5f, 3.f, 24); }, 0.97f * (pi * 0.5f + sphere / 8.f),
+       pi * 0.5f + sphere / 8.f},
       {"extruded L", [] { return Shapes::extrusion(kLShape, 0.5f); }, 2.f - 1e-4f, 2.f + 1e-4f},
       {"extruded L, clockwise",
        [] {

@@ -67,8 +67,8 @@ TEST_F(WindowEventTest, GameKeysArriveAndOthersDoNot) {
     SDL_Keycode sdl;
     Key key;
   };
-  const Case cases[] = {{SDLK_LEFT, Key::Left}, {SDLK_d, Key::D}, {SDLK_SPACE, Key::Space},
-                        {SDLK_ESCAPE, Key::Escape}, {SDLK_w, Key::W}};
+  const Case cases[] = {
+      {SDLK_LEFT, Key::Left}, {SDLK_d, Key::D}, {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape}, {SDLK_w, Key::W}};
   for (const Case& c : cases) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

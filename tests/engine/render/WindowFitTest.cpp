@@ -17,8 +17,12 @@ class Fit : public ::testing::TestWithParam<FitCase> {};
 TEST_P(Fit, KeepsTheProportionsAndFits) {
   const glm::ivec2 got = WindowFit::Largest({480, 800}, GetParam().area);
   EXPECT_EQ(got, GetParam().expected) << GetParam().name;
-  if (GetParam().area.x > 0) { EXPECT_LE(got.x, GetParam().area.x); }
-  if (GetParam().area.y > 0) { EXPECT_LE(got.y, GetParam().area.y); }
+  if (GetParam().area.x > 0) {
+    EXPECT_LE(got.x, GetParam().area.x);
+  }
+  if (GetParam().area.y > 0) {
+    EXPECT_LE(got.y, GetParam().area.y);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, Fit,

@@ -33,36 +33,41 @@ TEST_P(AdMoments, SendOneCallWithItsMethodAndParameter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bridge, AdMoments,
-    ::testing::Values(Moment{"AdCom", &AdShow::AdCom, {"ADShowNative", "101"}},
-                      Moment{"AdLoad", &AdShow::AdLoad, {"ADShowNative", "102"}},
-                      Moment{"AdLoadEnd", &AdShow::AdLoadEnd, {"ADShowNative", "144"}},
-                      Moment{"AdWin", &AdShow::AdWin, {"TestADShowNative", "103"}},
-                      Moment{"AdLost", &AdShow::AdLost, {"TestADShowNative", "104"}},
-                      Moment{"AdLevelChoose", &AdShow::AdLevelChoose, {"ADShowNative", "105"}},
-                      Moment{"AdHome", &AdShow::AdHome, {"ADShowNative", "106"}},
-                      Moment{"AdOther", &AdShow::AdOther, {"ADShowNative", "107"}},
-                      Moment{"AdInGame", &AdShow::AdInGame, {"ADShowNative", "108"}},
-                      Moment{"AdInGamePause", &AdShow::AdInGamePause, {"ADShowNative", "109"}},
-                      Moment{"AdStartToGame", &AdShow::AdStartToGame, {"ADShowNative", "110"}},
-                      Moment{"AdPause", &AdShow::AdPause, {"TestADInterstitial", ""}},
-                      Moment{"AdQuit", &AdShow::AdQuit, {"ADShowQuit", ""}},
-                      Moment{"AdYscl", &AdShow::AdYscl, {"YinSiZhengCe", ""}},
-                      Moment{"AdMore", &AdShow::AdMore, {"ADShowMoreExciting", ""}},
-                      Moment{"AlertInEnglish", [] { AdShow::AdAlert("你好", "Hello"); }, {"ADShowAlert", "Hello"}},
-                      Moment{"AlertInChinese",
-                             [] {
-                               Modules::indexLanguage = 9;
-                               AdShow::AdAlert("你好", "Hello");
-                             },
-                             {"ADShowAlert", "你好"}},
-                      Moment{"Toast", [] { AdvertisingSystem::Toast("no video"); }, {"ADShowTost", "no video"}},
-                      Moment{"RewardedVideo", [] { AdvertisingSystem::Video("Key", [](bool) {}); }, {"ADShowVideo", "Key"}},
-                      Moment{"TestVideo", [] { AdvertisingSystem::Video("Skis", [](bool) {}, true); },
-                             {"TestADShowVideo", "Skis"}},
-                      Moment{"TestFlagPrefixesTheName", [] { AdvertisingSystem::Control("ADShowNative", true); },
-                             {"TestADShowNative", ""}},
-                      Moment{"ChannelInfo", [] { AdvertisingSystem::RequestChannel([](const ChannelObj&) {}); },
-                             {"onChannelInfo", ""}}),
+    ::testing::Values(
+        Moment{"AdCom", &AdShow::AdCom, {"ADShowNative", "101"}},
+        Moment{"AdLoad", &AdShow::AdLoad, {"ADShowNative", "102"}},
+        Moment{"AdLoadEnd", &AdShow::AdLoadEnd, {"ADShowNative", "144"}},
+        Moment{"AdWin", &AdShow::AdWin, {"TestADShowNative", "103"}},
+        Moment{"AdLost", &AdShow::AdLost, {"TestADShowNative", "104"}},
+        Moment{"AdLevelChoose", &AdShow::AdLevelChoose, {"ADShowNative", "105"}},
+        Moment{"AdHome", &AdShow::AdHome, {"ADShowNative", "106"}},
+        Moment{"AdOther", &AdShow::AdOther, {"ADShowNative", "107"}},
+        Moment{"AdInGame", &AdShow::AdInGame, {"ADShowNative", "108"}},
+        Moment{"AdInGamePause", &AdShow::AdInGamePause, {"ADShowNative", "109"}},
+        Moment{"AdStartToGame", &AdShow::AdStartToGame, {"ADShowNative", "110"}},
+        Moment{"AdPause", &AdShow::AdPause, {"TestADInterstitial", ""}},
+        Moment{"AdQuit", &AdShow::AdQuit, {"ADShowQuit", ""}}, Moment{"AdYscl", &AdShow::AdYscl, {"YinSiZhengCe", ""}},
+        Moment{"AdMore", &AdShow::AdMore, {"ADShowMoreExciting", ""}},
+        Moment{"AlertInEnglish", [] { AdShow::AdAlert("你好", "Hello"); }, {"ADShowAlert", "Hello"}},
+        Moment{"AlertInChinese",
+               [] {
+                 Modules::indexLanguage = 9;
+                 AdShow::AdAlert("你好", "Hello");
+               },
+               {"ADShowAlert", "你好"}},
+        Moment{"Toast", [] { AdvertisingSystem::Toast("no video"); }, {"ADShowTost", "no video"}},
+        Moment{"RewardedVideo", [] { AdvertisingSystem::Video("Key", [](bool) {}); }, {"ADShowVideo", "Key"}},
+        Moment{"TestVideo",
+               [] {
+                 AdvertisingSystem::Video(
+                     "Skis", [](bool) {}, true);
+               },
+               {"TestADShowVideo", "Skis"}},
+        Moment{"TestFlagPrefixesTheName",
+               [] { AdvertisingSystem::Control("ADShowNative", true); },
+               {"TestADShowNative", ""}},
+        Moment{
+            "ChannelInfo", [] { AdvertisingSystem::RequestChannel([](const ChannelObj&) {}); }, {"onChannelInfo", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The icon advertisement is placed from the top of the screen, as the

@@ -39,22 +39,23 @@ TEST_P(ChannelJson, ReadsOnlyWhatIsRight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bridge, ChannelJson,
-    ::testing::Values(
-        Description{"Good",
-                    R"({"channelName":"oppo","mail":"help@tramble.cn","moreGames":false,"ysclBtn":true,)"
-                    R"("showMail":false,"showAdIcon":false})",
-                    true,
-                    {Channel::oppo, "help@tramble.cn", false, true, false, false}},
-        Description{"UnknownChannelIsNull", R"({"channelName":"googleplay"})", true,
-                    {Channel::Null, "old@example.com", true, true, true, true}},
-        Description{"WrongTypesKeepTheValues",
-                    R"({"channelName":7,"mail":["x"],"moreGames":"no","ysclBtn":0,"showMail":null,)"
-                    R"("showAdIcon":false})",
-                    true,
-                    {Channel::vivo, "old@example.com", true, true, true, false}},
-        Description{"Garbage", "channel=oppo; mail=x", false, Before()},
-        Description{"NotAnObject", R"(["oppo"])", false, Before()},
-        Description{"CutShort", R"({"channelName":"oppo","mail":)", false, Before()}),
+    ::testing::Values(Description{"Good",
+                                  R"({"channelName":"oppo","mail":"help@tramble.cn","moreGames":false,"ysclBtn":true,)"
+                                  R"("showMail":false,"showAdIcon":false})",
+                                  true,
+                                  {Channel::oppo, "help@tramble.cn", false, true, false, false}},
+                      Description{"UnknownChannelIsNull",
+                                  R"({"channelName":"googleplay"})",
+                                  true,
+                                  {Channel::Null, "old@example.com", true, true, true, true}},
+                      Description{"WrongTypesKeepTheValues",
+                                  R"({"channelName":7,"mail":["x"],"moreGames":"no","ysclBtn":0,"showMail":null,)"
+                                  R"("showAdIcon":false})",
+                                  true,
+                                  {Channel::vivo, "old@example.com", true, true, true, false}},
+                      Description{"Garbage", "channel=oppo; mail=x", false, Before()},
+                      Description{"NotAnObject", R"(["oppo"])", false, Before()},
+                      Description{"CutShort", R"({"channelName":"oppo","mail":)", false, Before()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelMail, IsShownWithoutItsMarkup) {

@@ -65,17 +65,17 @@ TEST_P(VideoCutShort, PaysNothing) {
   EXPECT_EQ(heard, std::vector<std::string>{"A-"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Bridge, VideoCutShort,
-                         ::testing::Values(CutShort{"CloseButton", [] { AdVideoOverlay::Current()->ButtonCloseClick(); }},
-                                           CutShort{"Escape",
-                                                    [] {
-                                                      engine::Input::pushKey(engine::Key::Escape, true);
-                                                      engine::Loop::runFrame(1.f / 60);
-                                                      engine::Input::pushKey(engine::Key::Escape, false);
-                                                    }},
-                                           CutShort{"OverlayGone",
-                                                    [] { engine::Destroy(&AdVideoOverlay::Current()->gameObject()); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bridge, VideoCutShort,
+    ::testing::Values(CutShort{"CloseButton", [] { AdVideoOverlay::Current()->ButtonCloseClick(); }},
+                      CutShort{"Escape",
+                               [] {
+                                 engine::Input::pushKey(engine::Key::Escape, true);
+                                 engine::Loop::runFrame(1.f / 60);
+                                 engine::Input::pushKey(engine::Key::Escape, false);
+                               }},
+                      CutShort{"OverlayGone", [] { engine::Destroy(&AdVideoOverlay::Current()->gameObject()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesktopScreens, TheQuitFlowLeavesOnlyWhenConfirmed) {
   AdShow::AdQuit();

@@ -46,14 +46,13 @@ TEST_P(Packages, PayOnlyForAWatchedVideo) {
   EXPECT_EQ(host->calls().back(), (Call{p.toldBy, (*p.told)[Modules::indexLanguage] + p.toldAfter}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bridge, Packages,
-    ::testing::Values(Package{"Key", "com.tramble.key1", "callMsg", 11, 50, "SaveKey", "ADShowAlert",
-                              &AllLanguages::menuGetFreeKeys, " +1 "},
-                      Package{"Coins", "com.tramble.coin1000", "callMsg", 10, 1050, "SaveCoin", "ADShowAlert",
-                              &AllLanguages::menuGetFreeCoin, " +1000"},
-                      Package{"Refused", "com.tramble.key1", "callFail", 10, 50, "", "ADShowTost", &AllLanguages::no404,
-                              ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bridge, Packages,
+                         ::testing::Values(Package{"Key", "com.tramble.key1", "callMsg", 11, 50, "SaveKey",
+                                                   "ADShowAlert", &AllLanguages::menuGetFreeKeys, " +1 "},
+                                           Package{"Coins", "com.tramble.coin1000", "callMsg", 10, 1050, "SaveCoin",
+                                                   "ADShowAlert", &AllLanguages::menuGetFreeCoin, " +1000"},
+                                           Package{"Refused", "com.tramble.key1", "callFail", 10, 50, "", "ADShowTost",
+                                                   &AllLanguages::no404, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST(Receiver, TheFirstAnnouncesItselfToTheHost) {
   tramble::testing::ResetProcess();
   auto* host = engine::platform::RecordingHost::Install(AdAndroidMessage::objectName);
   AdAndroidMessage::Create();
-  EXPECT_EQ(host->calls(), (std::vector<engine::platform::RecordingHost::Call>{{"onReady", ""}, {"onChannelInfo", ""}}));
+  EXPECT_EQ(host->calls(),
+            (std::vector<engine::platform::RecordingHost::Call>{{"onReady", ""}, {"onChannelInfo", ""}}));
   EXPECT_EQ(AdAndroidMessage::Instance()->initChannel, Channel::Null);
   tramble::testing::ResetProcess();
 }

@@ -40,9 +40,7 @@ TEST_P(VideoAnswers, ReachTheCallerAsTheScriptSays) {
         ASSERT_TRUE(AdvertisingSystem::Video(
             "apply", [&heard, who = step.what](bool ok) { heard.push_back(who + (ok ? "+" : "-")); }, false, screen));
         break;
-      case Step::HideScreen:
-        screen->setActive(false);
-        break;
+      case Step::HideScreen: screen->setActive(false); break;
       case Step::Answer:
         host->reply(step.what, step.info);
         Frame();
@@ -55,31 +53,31 @@ TEST_P(VideoAnswers, ReachTheCallerAsTheScriptSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bridge, VideoAnswers,
-    ::testing::Values(
-        Script{"Watched", {{Step::Ask, "A"}, {Step::Answer, "callMsg", "ok"}}, {"A+"}, false},
-        Script{"NotWatched", {{Step::Ask, "A"}, {Step::Answer, "callFail", "closed"}}, {"A-"}, false},
-        Script{"SuccessIsHeardOnce",
-               {{Step::Ask, "A"}, {Step::Answer, "callMsg", "ok"}, {Step::Answer, "callMsg", "ok"}},
-               {"A+"},
-               false},
-        Script{"EmptySuccessKeepsItPending",
-               {{Step::Ask, "A"}, {Step::Answer, "callMsg", ""}, {Step::Answer, "callMsg", "ok"}},
-               {"A+"},
-               false},
-        Script{"EmptySuccessAlone", {{Step::Ask, "A"}, {Step::Answer, "callMsg", ""}}, {}, true},
-        Script{"Unsolicited", {{Step::Answer, "callMsg", "ok"}, {Step::Answer, "callFail", "x"}}, {}, false},
-        Script{"LateAfterTheScreenClosed",
-               {{Step::Ask, "A"}, {Step::HideScreen}, {Step::Answer, "callMsg", "ok"}},
-               {},
-               false},
-        Script{"LateAfterAFailure",
-               {{Step::Ask, "A"}, {Step::Answer, "callFail", "closed"}, {Step::Answer, "callMsg", "ok"}},
-               {"A-"},
-               false},
-        Script{"TwoRequestsOnlyTheSecondIsRewarded",
-               {{Step::Ask, "A"}, {Step::Ask, "B"}, {Step::Answer, "callMsg", "ok"}},
-               {"B+"},
-               false}),
+    ::testing::Values(Script{"Watched", {{Step::Ask, "A"}, {Step::Answer, "callMsg", "ok"}}, {"A+"}, false},
+                      Script{"NotWatched", {{Step::Ask, "A"}, {Step::Answer, "callFail", "closed"}}, {"A-"}, false},
+                      Script{"SuccessIsHeardOnce",
+                             {{Step::Ask, "A"}, {Step::Answer, "callMsg", "ok"}, {Step::Answer, "callMsg", "ok"}},
+                             {"A+"},
+                             false},
+                      Script{"EmptySuccessKeepsItPending",
+                             {{Step::Ask, "A"}, {Step::Answer, "callMsg", ""}, {Step::Answer, "callMsg", "ok"}},
+                             {"A+"},
+                             false},
+                      Script{"EmptySuccessAlone", {{Step::Ask, "A"}, {Step::Answer, "callMsg", ""}}, {}, true},
+                      Script{
+                          "Unsolicited", {{Step::Answer, "callMsg", "ok"}, {Step::Answer, "callFail", "x"}}, {}, false},
+                      Script{"LateAfterTheScreenClosed",
+                             {{Step::Ask, "A"}, {Step::HideScreen}, {Step::Answer, "callMsg", "ok"}},
+                             {},
+                             false},
+                      Script{"LateAfterAFailure",
+                             {{Step::Ask, "A"}, {Step::Answer, "callFail", "closed"}, {Step::Answer, "callMsg", "ok"}},
+                             {"A-"},
+                             false},
+                      Script{"TwoRequestsOnlyTheSecondIsRewarded",
+                             {{Step::Ask, "A"}, {Step::Ask, "B"}, {Step::Answer, "callMsg", "ok"}},
+                             {"B+"},
+                             false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BridgeFixture, AnUnsolicitedSuccessIsLogged) {

@@ -6,8 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "game/state/Modules.h"
+#include "tests/support/EngineTest.h"
 
 class EffectsFixture : public engine::testing::EngineTest {
  protected:
@@ -20,11 +20,11 @@ class EffectsFixture : public engine::testing::EngineTest {
       Modules::audioSource.push_back(p);
     }
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
 
-  static AudioClipRef clip(const char* name) { return engine::AudioClip::fromFloat(name, std::vector<float>(44100, 0.1f)); }
+  static AudioClipRef clip(const char* name) {
+    return engine::AudioClip::fromFloat(name, std::vector<float>(44100, 0.1f));
+  }
   static void wait(float seconds, float dt = 0.01f) { engine::Loop::runSeconds(seconds, dt); }
 
   // The player that took the last sound, or null when none plays.

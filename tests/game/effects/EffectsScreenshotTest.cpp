@@ -15,10 +15,10 @@
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/picture/Picture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/picture/Picture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"
@@ -69,8 +69,9 @@ class EffectsScreenshotTest : public ::testing::Test {
   // GL driver, and the leak checker could then no longer tell the driver's
   // own one-off allocations from ours.
   void SetUp() override {
-    if (!window_) GTEST_SKIP() << "no display with GL here (tried " << std::getenv("SDL_VIDEODRIVER")
-                               << "); run under xvfb-run to include this test";
+    if (!window_)
+      GTEST_SKIP() << "no display with GL here (tried " << std::getenv("SDL_VIDEODRIVER")
+                   << "); run under xvfb-run to include this test";
     tramble::testing::ResetProcess();
     const glm::ivec2 size = window_->drawableSize();
     engine::Input::setScreenSize(size.x, size.y);
@@ -148,7 +149,8 @@ class EffectsScreenshotTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) engine::Loop::runFrame(1 / 60.f);  // the last one is on screen
     engine::Picture frame = window_->backend().readScreen();
     window_->present();
-    if (const char* dir = std::getenv("TRAMBLE_SCREENSHOT_DIR")) frame.writePng(std::string(dir) + "/effects_languages.png");
+    if (const char* dir = std::getenv("TRAMBLE_SCREENSHOT_DIR"))
+      frame.writePng(std::string(dir) + "/effects_languages.png");
     return frame;
   }
 
@@ -203,7 +205,8 @@ TEST_F(EffectsScreenshotTest, BoxesUnderFogAndBendWithALineInEveryLanguage) {
   for (int i = 0; i < AllLanguages::languageCount; ++i) {
     const engine::Text& t = *lines[static_cast<size_t>(i)];
     ASSERT_EQ(t.laidOut().lines.size(), 1u) << t.text;
-    for (const engine::PlacedGlyph& g : t.laidOut().glyphs) EXPECT_NE(g.glyph, 0u) << "a glyph is missing in " << t.text;
+    for (const engine::PlacedGlyph& g : t.laidOut().glyphs)
+      EXPECT_NE(g.glyph, 0u) << "a glyph is missing in " << t.text;
     boxes.push_back(inkBox(t));
   }
   boxes.push_back(inkBox(*title));

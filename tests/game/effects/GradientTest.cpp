@@ -88,9 +88,8 @@ TEST_F(GradientTest, OnTextTheBlendSpansTheGlyphsNotTheirBox) {
   const engine::OverlayBatch batch = draw();
   ASSERT_GE(batch.quadCount(), 5u);
   const auto& v = batch.vertices();
-  const auto [low, high] = std::minmax_element(v.begin(), v.end(), [](const auto& a, const auto& b) {
-    return a.position.y < b.position.y;
-  });
+  const auto [low, high] =
+      std::minmax_element(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.position.y < b.position.y; });
   ASSERT_LT(high->position.y - low->position.y, 100) << "the glyphs are far smaller than the box";
   expectNear(high->color, {255, 255, 0, 255}, "highest glyph corner");
   expectNear(low->color, {255, 150, 0, 255}, "lowest glyph corner");

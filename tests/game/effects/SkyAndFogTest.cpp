@@ -36,7 +36,8 @@ TEST_F(SkyTest, LowEffectsFreezeTheSkyAndMediumResumesFromGameTime) {
 
   Modules::reducedEffect = 1;
   wait(0.02f);
-  EXPECT_NEAR(angle(), 2 * engine::Time::time(), 1e-3) << "no catch-up from where it froze: it stands where game time says";
+  EXPECT_NEAR(angle(), 2 * engine::Time::time(), 1e-3)
+      << "no catch-up from where it froze: it stands where game time says";
   EXPECT_GT(angle(), 3.9f);
 }
 
@@ -77,13 +78,12 @@ TEST_F(HeightFogTest, FogClosesInAndTheBackdropFadesWithHeight) {
   struct Case {
     float maxHeight, height, start, end, alpha;
   } cases[] = {
-      {50, 0, 70, 130, 1},
-      {50, 25, 35, 65, 0.5f},
-      {50, 45, 7, 30, 0.1f},   // the end stops at its minimum before the start does
-      {50, 50, 0, 30, 0},      // at the top: both minimums, backdrop gone
-      {50, 80, 0, 30, 0},      // above it nothing goes further
-      {50, -10, 70, 130, 1},   // below the ground: ground look, never a backdrop above opaque
-      {0, 5, 0, 30, 0},        // no height to climb: already at the top, no NaN
+      {50, 0, 70, 130, 1},   {50, 25, 35, 65, 0.5f},
+      {50, 45, 7, 30, 0.1f},  // the end stops at its minimum before the start does
+      {50, 50, 0, 30, 0},     // at the top: both minimums, backdrop gone
+      {50, 80, 0, 30, 0},     // above it nothing goes further
+      {50, -10, 70, 130, 1},  // below the ground: ground look, never a backdrop above opaque
+      {0, 5, 0, 30, 0},       // no height to climb: already at the top, no NaN
   };
   for (const Case& c : cases) {
     fog->maxHeight = c.maxHeight;

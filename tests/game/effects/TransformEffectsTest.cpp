@@ -36,8 +36,7 @@ TEST_F(TransformEffectsTest, SpeedLinesAimByTheWholeNumberAspectOfTheScreen) {
       {800, 480, 15, -110},   // landscape: quotient 1
       {1600, 480, 15, -110},  // quotient 3 goes past the range and stops at its edge
       {480, 0, 15, -135},     // no height yet
-      {480, 800, 6, -126},
-      {800, 480, 6, -116},
+      {480, 800, 6, -126},   {800, 480, 6, -116},
   };
   engine::GameObject* lines = turnedChild("SpeedLines");
   auto* aim = lines->addComponent<RotateParticleSpeed>();

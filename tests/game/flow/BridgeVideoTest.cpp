@@ -55,7 +55,8 @@ TEST_F(BridgeVideo, AWatchedVideoInBuyKeysRevivesForFree) {
   CrashIntoBuyKeys();
   host->whenCalled("ADShowVideo", "callMsg", "apply");
   Tap(Shown("ButtonApply"));
-  EXPECT_EQ(host->callsOf("ADShowVideo"), (std::vector<engine::platform::RecordingHost::Call>{{"ADShowVideo", "apply"}}));
+  EXPECT_EQ(host->callsOf("ADShowVideo"),
+            (std::vector<engine::platform::RecordingHost::Call>{{"ADShowVideo", "apply"}}));
   Frames(2);
   EXPECT_TRUE(playing()) << "revived";
   EXPECT_FALSE(buyKeysShown());

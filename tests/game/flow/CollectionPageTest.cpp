@@ -25,7 +25,8 @@ class Collection : public RunScene {
   }
 
   PageConstructHero* Page() const {
-    return Modules::GetChildGameObject(Modules::containHeroConstruct.get(), "MainCamera")->getComponent<PageConstructHero>();
+    return Modules::GetChildGameObject(Modules::containHeroConstruct.get(), "MainCamera")
+        ->getComponent<PageConstructHero>();
   }
 
   PageConstructHero* Open() {
@@ -47,7 +48,8 @@ class Collection : public RunScene {
   }
 
   void PressPrice(const char* panel) {
-    Tap(Modules::GetChildGameObject(Modules::GetChildGameObject(Modules::containHeroConstruct.get(), panel), "ButtonCoin"));
+    Tap(Modules::GetChildGameObject(Modules::GetChildGameObject(Modules::containHeroConstruct.get(), panel),
+                                    "ButtonCoin"));
   }
 
   static std::string Selected() { return AllLanguages::heroSelected[Modules::indexLanguage]; }

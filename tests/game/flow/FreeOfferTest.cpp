@@ -30,8 +30,14 @@ struct Offer {
   const LanguageText* paid;  // the message box after a watched video
 };
 
-const Offer kKey{"PillKeys", "getKeysBox", "ADShowVideo", "Key", &Modules::totalKey, "SaveKey", &AllLanguages::menuGetFreeKeys};
-const Offer kBoard{"PillSkis", "getSkisBox", "TestADShowVideo", "Skis", &Modules::totalSkis, "SaveSkis",
+const Offer kKey{
+    "PillKeys", "getKeysBox", "ADShowVideo", "Key", &Modules::totalKey, "SaveKey", &AllLanguages::menuGetFreeKeys};
+const Offer kBoard{"PillSkis",
+                   "getSkisBox",
+                   "TestADShowVideo",
+                   "Skis",
+                   &Modules::totalSkis,
+                   "SaveSkis",
                    &AllLanguages::menuGetFreeHua};
 
 enum class Ending { Watched, ClosedEarly, AnsweredAfterClosing };
@@ -57,7 +63,12 @@ class FreeOffer : public MenuGame, public ::testing::WithParamInterface<OfferPat
     return Shown(offer.box);
   }
   static float Fill(const Offer& offer) {
-    return Shown(offer.box)->transform().find("Panel/Progress/Fill")->gameObject().getComponent<engine::Image>()->fillAmount();
+    return Shown(offer.box)
+        ->transform()
+        .find("Panel/Progress/Fill")
+        ->gameObject()
+        .getComponent<engine::Image>()
+        ->fillAmount();
   }
   static std::string Saved(const char* key) { return SaveLoadData::LoadData(key, true); }
 };
@@ -84,7 +95,8 @@ TEST_P(FreeOffer, PaysOnlyForAVideoWatchedWhileItsDialogIsOpen) {
     EXPECT_EQ(*offer.count, before + 1);
     EXPECT_EQ(Saved(offer.saveKey), std::to_string(before + 1)) << "saved at once";
     EXPECT_EQ(Shown(offer.box), nullptr) << "the dialog closes on the reward";
-    EXPECT_EQ(host->callsOf("ADShowAlert"), (std::vector<RecordingHost::Call>{{"ADShowAlert", (*offer.paid)[lang] + " +1 "}}));
+    EXPECT_EQ(host->callsOf("ADShowAlert"),
+              (std::vector<RecordingHost::Call>{{"ADShowAlert", (*offer.paid)[lang] + " +1 "}}));
     EXPECT_EQ(TextOf(ShownIn(offer.pill, "Count")), std::to_string(before + 1)) << "the menu counter follows";
   } else {
     EXPECT_EQ(*offer.count, before);
@@ -92,7 +104,8 @@ TEST_P(FreeOffer, PaysOnlyForAVideoWatchedWhileItsDialogIsOpen) {
   }
   if (ending == Ending::ClosedEarly) {
     EXPECT_NE(Shown(offer.box), nullptr) << "the player may try again";
-    EXPECT_EQ(host->callsOf("ADShowTost"), (std::vector<RecordingHost::Call>{{"ADShowTost", AllLanguages::no404[lang]}}));
+    EXPECT_EQ(host->callsOf("ADShowTost"),
+              (std::vector<RecordingHost::Call>{{"ADShowTost", AllLanguages::no404[lang]}}));
   } else {
     EXPECT_TRUE(host->callsOf("ADShowTost").empty());
   }
@@ -104,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, FreeOffer,
                                            OfferPath{"KeyAnsweredAfterClosing", &kKey, Ending::AnsweredAfterClosing},
                                            OfferPath{"BoardWatched", &kBoard, Ending::Watched},
                                            OfferPath{"BoardClosedEarly", &kBoard, Ending::ClosedEarly},
-                                           OfferPath{"BoardAnsweredAfterClosing", &kBoard, Ending::AnsweredAfterClosing}),
+                                           OfferPath{"BoardAnsweredAfterClosing", &kBoard,
+                                                     Ending::AnsweredAfterClosing}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // One wait pays one reward: after a watched key the bar starts from empty

@@ -79,17 +79,16 @@ TEST_P(HoverboardRefused, NothingHappens) {
   EXPECT_NE(Hero()->typeAniRun, TypeAniRun::runSkis);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flow, HoverboardRefused,
-    ::testing::Values(RefusedCase{"no_stock", [] { Modules::totalSkis = 0; }},
-                      RefusedCase{"on_the_bonus_road", [] { Modules::useBonus = true; }},
-                      RefusedCase{"with_a_jetpack", [] { Modules::useRocket = true; }},
-                      RefusedCase{"tutorial_before_its_step",
-                                  [] {
-                                    Modules::gameGuide = "YES";
-                                    Modules::stepGuide = 2;
-                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flow, HoverboardRefused,
+                         ::testing::Values(RefusedCase{"no_stock", [] { Modules::totalSkis = 0; }},
+                                           RefusedCase{"on_the_bonus_road", [] { Modules::useBonus = true; }},
+                                           RefusedCase{"with_a_jetpack", [] { Modules::useRocket = true; }},
+                                           RefusedCase{"tutorial_before_its_step",
+                                                       [] {
+                                                         Modules::gameGuide = "YES";
+                                                         Modules::stepGuide = 2;
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HoverboardRun, AtTheTutorialsBoardStepTheDoubleTapEndsTheTutorialAndRides) {
   engine::GameObject* guide = engine::GameObject::create("panelGameGuide");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <functional>
 #include "MenuGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,16 +14,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/flow/MessageBuyKeys.h"
 #include "game/flow/PageMainGame.h"
+#include "game/hero/HeroController.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/localisation/LanguageTextComponent.h"
+#include "game/progression/BridgeHooks.h"
 #include "game/progression/ModulesSave.h"
 #include "game/state/Modules.h"
-#include "game/flow/MessageBuyKeys.h"
-#include "game/hero/HeroController.h"
-#include "game/progression/BridgeHooks.h"
-#include <functional>
 
 using engine::platform::SystemLanguage;
 namespace {
@@ -145,7 +145,8 @@ TEST_F(MenuScenario, EachSettingTakesEffectAndIsStillSetAfterARestart) {
     Tap(value("RowEffects"));
     levels.push_back(TextOf(value("RowEffects")));
   }
-  EXPECT_EQ(levels, (std::vector<std::string>{AllLanguages::menuLow[0], AllLanguages::menuMedium[0], AllLanguages::menuHigh[0]}));
+  EXPECT_EQ(levels, (std::vector<std::string>{AllLanguages::menuLow[0], AllLanguages::menuMedium[0],
+                                              AllLanguages::menuHigh[0]}));
   Tap(value("RowEffects"));
 
   Launch();
@@ -162,7 +163,14 @@ TEST_F(MenuScenario, TheFreeKeyWaitsAcrossARestartAndNeverPaysForASetBackClock) 
   clock->advance(5);
   Tap(ShownIn("PillKeys", "ButtonFree"));
   ASSERT_NE(Shown("getKeysBox"), nullptr);
-  auto fill = [] { return Shown("getKeysBox")->transform().find("Panel/Progress/Fill")->gameObject().getComponent<engine::Image>()->fillAmount(); };
+  auto fill = [] {
+    return Shown("getKeysBox")
+        ->transform()
+        .find("Panel/Progress/Fill")
+        ->gameObject()
+        .getComponent<engine::Image>()
+        ->fillAmount();
+  };
   EXPECT_NEAR(fill(), 5 / 15.f, 1e-3);
   EXPECT_EQ(TextOf(ShownIn("getKeysBox", "Panel/textStatus")), AllLanguages::menuPleaseWait[0]);
 
@@ -202,7 +210,8 @@ TEST_F(MenuScenario, ChoosingALanguageRefreshesTheMenuTheDialogAndThePauseAtOnce
   Tap(value("RowLanguage"));
   Frames(2);
   int rows = 0;
-  for (auto* t : Shown("contentList")->getComponentsInChildren<engine::Text>(false)) rows += t->gameObject().name() == "Name";
+  for (auto* t : Shown("contentList")->getComponentsInChildren<engine::Text>(false))
+    rows += t->gameObject().name() == "Name";
   EXPECT_EQ(rows, 11);
   Key(kEscape);
   Frames(20);
@@ -252,7 +261,8 @@ TEST_F(MenuScenario, AChineseDeviceGetsTheChineseWidgetTextsWithTheirFullerForms
     SystemLanguage device;
     Language expected;
   };
-  for (const Case c : {Case{SystemLanguage::ChineseTraditional, Language::Chinese}, Case{SystemLanguage::German, Language::English}}) {
+  for (const Case c :
+       {Case{SystemLanguage::ChineseTraditional, Language::Chinese}, Case{SystemLanguage::German, Language::English}}) {
     LanguageManager::isLoad = false;  // a new launch decides again
     Launch(c.device);
     EXPECT_EQ(LanguageManager::mLanguage, c.expected);

@@ -33,7 +33,9 @@ class Pages : public RunScene {
     Build();
   }
 
-  static engine::GameObject* Camera(const ObjectRef& page) { return Modules::GetChildGameObject(page.get(), "MainCamera"); }
+  static engine::GameObject* Camera(const ObjectRef& page) {
+    return Modules::GetChildGameObject(page.get(), "MainCamera");
+  }
 
   void OpenShop() {
     Modules::containMainGame->setActive(false);
@@ -65,7 +67,8 @@ class Pages : public RunScene {
 
 TEST(UpgradePrice, DoublesFromFiveHundredUpToTheCap) {
   const std::array<float, 11> prices{500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 128000, 256000, 256000};
-  for (int level = 0; level <= 10; ++level) EXPECT_FLOAT_EQ(UpgradesController::Price(level, 256000), prices[level]) << level;
+  for (int level = 0; level <= 10; ++level)
+    EXPECT_FLOAT_EQ(UpgradesController::Price(level, 256000), prices[level]) << level;
   EXPECT_FLOAT_EQ(UpgradesController::Price(200, 256000), 256000) << "far past the cap stays at the cap";
 }
 
@@ -85,7 +88,8 @@ TEST_F(Pages, AnUpgradeTakesItsPriceRaisesTheLevelAndLengthensThePowerUp) {
   EXPECT_FLOAT_EQ(jetpack->progressBox->fillAmount(), 0.1f);
   EXPECT_FLOAT_EQ(Modules::GetTimeItemUse(TypeItems::jetpack)[0], before + Modules::timeAddPerLevel);
   EXPECT_EQ(Modules::GetChildGameObject(Modules::containShopItem.get(), "TotalCoins")
-                ->getComponentInChildren<engine::Text>()->text,
+                ->getComponentInChildren<engine::Text>()
+                ->text,
             "100");
 }
 
@@ -191,7 +195,8 @@ TEST_F(Pages, TheFreeCoinVideoPaysAThousandShownInTheShopAtOnce) {
   EXPECT_EQ(Modules::totalCoin, 1100);
   EXPECT_FALSE(OfferShown());
   EXPECT_EQ(Modules::GetChildGameObject(Modules::containShopItem.get(), "TotalCoins")
-                ->getComponentInChildren<engine::Text>()->text,
+                ->getComponentInChildren<engine::Text>()
+                ->text,
             "1100");
 }
 
@@ -202,7 +207,8 @@ TEST(MysteryPrize, KindsComeWithTheirOddsAndCoinsInWholeHundreds) {
   for (int i = 0; i < kDraws; ++i) ++drawn[PageOpenMysteryBox::KindOf(engine::Random::range(0, 100))];
   const std::array<double, 5> odds{0.40, 0.20, 0.15, 0.15, 0.10};
   for (int k = 0; k < 5; ++k) EXPECT_NEAR(drawn[k] / double(kDraws), odds[k], 0.015) << "kind " << k;
-  for (auto [r, kind] : {std::pair{0, 0}, {39, 0}, {40, 1}, {59, 1}, {60, 2}, {74, 2}, {75, 3}, {89, 3}, {90, 4}, {99, 4}})
+  for (auto [r, kind] :
+       {std::pair{0, 0}, {39, 0}, {40, 1}, {59, 1}, {60, 2}, {74, 2}, {75, 3}, {89, 3}, {90, 4}, {99, 4}})
     EXPECT_EQ(PageOpenMysteryBox::KindOf(r), kind) << r;
   for (auto [amount, paid] : {std::pair{149, 100}, {150, 200}, {250, 200}, {20, 100}, {1449, 1400}})
     EXPECT_EQ(PageOpenMysteryBox::CoinPrize(amount), paid) << amount;

@@ -72,16 +72,17 @@ TEST_P(StoreRows, ShowWhatTheChannelAllowsAndCallTheHost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, StoreRows,
-    ::testing::Values(
-        ChannelCase{"NothingSaid", "", false, false, false, "", false},
-        ChannelCase{"Everything",
-                    R"({"channelName":"vivo","mail":"<b>kefu</b>@tramble.cn","moreGames":true,"ysclBtn":true,)"
-                    R"("showMail":true,"showAdIcon":true})",
-                    true, true, true, "kefu@tramble.cn", true},
-        ChannelCase{"MailOnly", R"({"channelName":"huawei","mail":"help@tramble.cn","showMail":true})", false, false,
-                    true, "help@tramble.cn", false},
-        ChannelCase{"WrongTypesKeepTheDefaults", R"({"channelName":5,"ysclBtn":"yes","showMail":1,"showAdIcon":[true]})",
-                    false, false, false, "", false}),
+    ::testing::Values(ChannelCase{"NothingSaid", "", false, false, false, "", false},
+                      ChannelCase{
+                          "Everything",
+                          R"({"channelName":"vivo","mail":"<b>kefu</b>@tramble.cn","moreGames":true,"ysclBtn":true,)"
+                          R"("showMail":true,"showAdIcon":true})",
+                          true, true, true, "kefu@tramble.cn", true},
+                      ChannelCase{"MailOnly", R"({"channelName":"huawei","mail":"help@tramble.cn","showMail":true})",
+                                  false, false, true, "help@tramble.cn", false},
+                      ChannelCase{"WrongTypesKeepTheDefaults",
+                                  R"({"channelName":5,"ysclBtn":"yes","showMail":1,"showAdIcon":[true]})", false, false,
+                                  false, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Nothing on screen opens the exit box yet, so it is asked directly here.

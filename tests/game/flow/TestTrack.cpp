@@ -4,13 +4,13 @@
 #include <glm/trigonometric.hpp>
 #include <memory>
 
+#include "TestTrackScroller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
-#include "TestTrackScroller.h"
 #include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
 
@@ -69,8 +69,8 @@ struct Obstacles {
     const float angle = std::atan2(rise, run);
     const glm::vec3 topMiddle{lane * kLane, rise / 2, z + run / 2};
     const glm::vec3 centre = topMiddle - thick / 2 * glm::vec3(0, std::cos(angle), -std::sin(angle));
-    GameObject* o = block("Ramp", parent, centre, {3, thick, std::hypot(rise, run)}, Color::rgb255(240, 140, 40),
-                          "KVR-Barrier");
+    GameObject* o =
+        block("Ramp", parent, centre, {3, thick, std::hypot(rise, run)}, Color::rgb255(240, 140, 40), "KVR-Barrier");
     o->transform().setLocalEulerAngles({-glm::degrees(angle), 0, 0});
     barrier(o, TypeFalling::front)->typeBarrier = TypeBarrier::neverFall;
   }

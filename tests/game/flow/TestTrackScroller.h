@@ -17,7 +17,7 @@ class TestTrackScroller : public engine::Component {
  public:
   float numEditSpeed = 48;  // units per second at game speed 1
   float loopLength = 300;
-  float behindHero = -25;   // an obstacle whose far end passes this z goes round
+  float behindHero = -25;  // an obstacle whose far end passes this z goes round
 
   // The moving part of the track; its children are the obstacles.
   void SetObstacles(engine::Transform* parent);

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "tests/support/EngineTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 

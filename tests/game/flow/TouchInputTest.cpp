@@ -24,8 +24,7 @@ TEST_P(Sensitivity, ShiftsTheThresholds) { EXPECT_EQ(SwipeSensitivity::Delta(Get
 
 INSTANTIATE_TEST_SUITE_P(Flow, Sensitivity,
                          ::testing::Values(SensitivityCase{0, 10}, SensitivityCase{50, 0}, SensitivityCase{60, -2},
-                                           SensitivityCase{100, -10}, SensitivityCase{52, 0},
-                                           SensitivityCase{53, -1}));
+                                           SensitivityCase{100, -10}, SensitivityCase{52, 0}, SensitivityCase{53, -1}));
 
 // Which command a swipe became, as the hero shows it.
 enum class Command { none, left, right, up, down };
@@ -71,17 +70,14 @@ TEST_P(SwipeThreshold, CountsOnlyPastTheScaledDistance) {
 }
 
 // 48 × 1080 / 480 = 108 across, 48 × 1920 / 800 = 115.2 up and down.
-INSTANTIATE_TEST_SUITE_P(Flow, SwipeThreshold,
-                         ::testing::Values(Drag{"left_109", {-109, 0}, Command::left},
-                                           Drag{"left_108", {-108, 0}, Command::none},
-                                           Drag{"right_109", {109, 0}, Command::right},
-                                           Drag{"up_116", {0, 116}, Command::up},
-                                           Drag{"up_115", {0, 115}, Command::none},
-                                           Drag{"down_116", {0, -116}, Command::down},
-                                           // Equal distances are judged vertical.
-                                           Drag{"diagonal_130", {-130, 130}, Command::up},
-                                           Drag{"diagonal_112", {112, 112}, Command::none}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flow, SwipeThreshold,
+    ::testing::Values(Drag{"left_109", {-109, 0}, Command::left}, Drag{"left_108", {-108, 0}, Command::none},
+                      Drag{"right_109", {109, 0}, Command::right}, Drag{"up_116", {0, 116}, Command::up},
+                      Drag{"up_115", {0, 115}, Command::none}, Drag{"down_116", {0, -116}, Command::down},
+                      // Equal distances are judged vertical.
+                      Drag{"diagonal_130", {-130, 130}, Command::up}, Drag{"diagonal_112", {112, 112}, Command::none}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Swipes, ASlowDragStillSwipesButOnlyOncePerPress) {
   Press(centre);
@@ -162,7 +158,8 @@ TEST_P(SwipeIsNoTap, NeverCallsTheHoverboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, SwipeIsNoTap,
-                         ::testing::Values(QuickPair{"two_swipes", true, true}, QuickPair{"tap_then_swipe", false, true},
+                         ::testing::Values(QuickPair{"two_swipes", true, true},
+                                           QuickPair{"tap_then_swipe", false, true},
                                            QuickPair{"swipe_then_tap", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -9,11 +9,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
+#include "engine/core/SmoothDamp.h"
 #include "engine/render/Camera.h"
 #include "game/hero/CameraController.h"
-#include "engine/core/SmoothDamp.h"
 #include "game/state/Modules.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -31,9 +31,7 @@ class Camera : public engine::testing::EngineTest {
     Modules::mainCharacter = target;
     cam = engine::GameObject::create("Main Camera")->addComponent<CameraController>();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   void Following(float timeFollow) {
     cam->timeFollow = timeFollow;
     cam->objectFollow = target;
@@ -65,8 +63,7 @@ TEST_P(FollowSmoothing, LagsInProportionToItsTime) {
 }
 
 // Thrown back off the scene the camera locks on (0.01 s); in a run it eases.
-INSTANTIATE_TEST_SUITE_P(Hero, FollowSmoothing,
-                         ::testing::Values(Smoothing{0.01f, 0, 0.35f}, Smoothing{0.25f, 5, 8}));
+INSTANTIATE_TEST_SUITE_P(Hero, FollowSmoothing, ::testing::Values(Smoothing{0.01f, 0, 0.35f}, Smoothing{0.25f, 5, 8}));
 
 TEST_F(Camera, SettlesOnAStillTargetWithoutOvershoot) {
   Following(0.25f);
@@ -150,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     Hero, CeilingRule,
     ::testing::Values(Ceiling{"on_a_block_5_high", 5, 2.4f}, Ceiling{"on_the_ground", 0, 0.4f},
                       Ceiling{"just_under_the_limit", 13.9f, 5.96f}, Ceiling{"at_the_limit", 14, 0},
-                      Ceiling{"below_the_ground_level", -10, 4.28f},
-                      Ceiling{"just_below_the_ground_level", -5, 0},
+                      Ceiling{"below_the_ground_level", -10, 4.28f}, Ceiling{"just_below_the_ground_level", -5, 0},
                       Ceiling{"open_sky", 5, 0, [] { Modules::allowUseHoverbike = true; }},
                       Ceiling{"jetpack", 5, 0, [] { Modules::useRocket = true; }},
                       Ceiling{"trampoline", 5, 0, [] { Modules::useJumper = true; }},
@@ -174,7 +170,8 @@ class CameraHandOver : public Camera {
     auto still = std::make_shared<engine::AnimationClip>("Still");
     still->setLength(1);
     animator = cam->gameObject().addComponent<engine::Animator>();
-    animator->addState("CameraMenu", still, engine::WrapMode::Loop).addState("CameraMenuRun", still, engine::WrapMode::Loop);
+    animator->addState("CameraMenu", still, engine::WrapMode::Loop)
+        .addState("CameraMenuRun", still, engine::WrapMode::Loop);
     cam->originPoint = kOffset;
     cam->originAngle = {17, 0, 0};
     engine::Loop::runFrame(kFrame);

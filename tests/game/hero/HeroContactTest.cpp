@@ -61,7 +61,8 @@ void stillRunning(HeroStage&) {
 INSTANTIATE_TEST_SUITE_P(
     Hero, ContactArrangement,
     ::testing::Values(
-        Arrangement{"ground_after_a_jump", [](HeroStage& s) {
+        Arrangement{"ground_after_a_jump",
+                    [](HeroStage& s) {
                       s.hero->MoveUp(true);
                       s.RunUntil([&] { return s.hero->checkFalling; });
                       s.hero->typeCollider = TypeCollider::top;
@@ -72,14 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(s.hero->statusHero, StatusHero::run);
                       stillRunning(s);
                     }},
-        Arrangement{"face_of_a_box", [](HeroStage& s) {
+        Arrangement{"face_of_a_box",
+                    [](HeroStage& s) {
                       s.Describe(s.Incoming("Box", 0, 4, {3, 3, 2}), TypeBarrier::normal, TypeFalling::front);
                     },
-                    TypeCollider::front,
-                    [](HeroStage& s) { crashed(s, StatusHero::fallA, TypeAniRun::dieFront); }},
-        Arrangement{"face_of_a_plain_box_is_harmless", [](HeroStage& s) { s.Incoming("Box", 0, 4, {3, 3, 2}); },
+                    TypeCollider::front, [](HeroStage& s) { crashed(s, StatusHero::fallA, TypeAniRun::dieFront); }},
+        Arrangement{"face_of_a_plain_box_is_harmless",
+                    [](HeroStage& s) {
+                      s.Incoming("Box", 0, 4, {3, 3, 2});
+                    },
                     TypeCollider::front, stillRunning},
-        Arrangement{"face_of_a_tall_box", [](HeroStage& s) {
+        Arrangement{"face_of_a_tall_box",
+                    [](HeroStage& s) {
                       s.Describe(s.Incoming("Box", 0, 4, {3, 4, 2}), TypeBarrier::normal, TypeFalling::backScene);
                     },
                     TypeCollider::front,
@@ -87,19 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
                       crashed(s, StatusHero::fallB, TypeAniRun::dieBackScene);
                       EXPECT_FLOAT_EQ(s.camera->timeFollow, 0.01f) << "the camera locks onto him";
                     }},
-        Arrangement{"side_of_a_box", [](HeroStage& s) {
+        Arrangement{"side_of_a_box",
+                    [](HeroStage& s) {
                       s.Describe(s.Box("Train", {5, 2, 10}, {3, 4, 40}));
                       s.hero->MoveRight(true);
                     },
                     TypeCollider::right, [](HeroStage& s) { stumbledBack(s, 0); }},
-        Arrangement{"side_of_a_post_in_the_lane_he_left", [](HeroStage& s) {
+        Arrangement{"side_of_a_post_in_the_lane_he_left",
+                    [](HeroStage& s) {
                       // Within 1.5 across of where he started: he hit it head-on.
                       s.Describe(s.Box("Post", {1.2f, 2, 10}, {0.8f, 4, 40}), TypeBarrier::normal, TypeFalling::back);
                       s.hero->MoveRight(true);
                     },
-                    TypeCollider::front,
-                    [](HeroStage& s) { crashed(s, StatusHero::fallA, TypeAniRun::dieBack); }},
-        Arrangement{"ramp_in_his_lane", [](HeroStage& s) {
+                    TypeCollider::front, [](HeroStage& s) { crashed(s, StatusHero::fallA, TypeAniRun::dieBack); }},
+        Arrangement{"ramp_in_his_lane",
+                    [](HeroStage& s) {
                       // A slab rising 4 over 10, its low end 3 ahead.
                       engine::GameObject* ramp = s.Box("Ramp", {0, 1.536f, 8.19f}, {3, 1, 10.77f});
                       ramp->transform().setEulerAngles({-21.8f, 0, 0});
@@ -111,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       stillRunning(s);
                       EXPECT_GT(s.Pos().y, 1.f) << "he runs up it";
                     }},
-        Arrangement{"wall_flagged_left_ahead", [](HeroStage& s) {
+        Arrangement{"wall_flagged_left_ahead",
+                    [](HeroStage& s) {
                       s.Describe(s.Incoming("Wall", 0, 4, {3, 0.3f, 2}))->isWallLeft = true;
                     },
                     TypeCollider::left,
@@ -119,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(Modules::statusGame, StatusGame::play);
                       EXPECT_EQ(Modules::distanceEnemy, 1);
                     }},
-        Arrangement{"slowing_box", [](HeroStage& s) {
+        Arrangement{"slowing_box",
+                    [](HeroStage& s) {
                       s.Describe(s.Incoming("Puddle", 0, 4, {3, 0.3f, 2}), TypeBarrier::slowSpeed);
                     },
                     TypeCollider::slower,
@@ -128,13 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(Modules::distanceEnemy, 1);
                       EXPECT_EQ(Modules::speedAddMoreUse, Modules::speedSlowCollider);
                     }},
-        Arrangement{"side_of_an_always_fall_box", [](HeroStage& s) {
+        Arrangement{"side_of_an_always_fall_box",
+                    [](HeroStage& s) {
                       s.Describe(s.Box("Fence", {5, 2, 10}, {3, 4, 40}), TypeBarrier::alwaysFall, TypeFalling::front);
                       s.hero->MoveRight(true);
                     },
-                    TypeCollider::front,
-                    [](HeroStage& s) { crashed(s, StatusHero::fallA, TypeAniRun::dieFront); }},
-        Arrangement{"box_top_after_a_jump", [](HeroStage& s) {
+                    TypeCollider::front, [](HeroStage& s) { crashed(s, StatusHero::fallA, TypeAniRun::dieFront); }},
+        Arrangement{"box_top_after_a_jump",
+                    [](HeroStage& s) {
                       s.Describe(s.Incoming("Block", 0, 8, {3, 4, 40}));
                       s.hero->MoveUp(true);
                       s.RunUntil([&] { return s.hero->checkFalling; });

@@ -63,20 +63,25 @@ TEST_P(GroundNear, CountsGroundWithinTheHeightAndDroppingFloorAsNone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hero, GroundNear,
-    ::testing::Values(Near{"track_4_below_the_ray", [](HeroStage&) {}, true},
-                      Near{"track_far_below", [](HeroStage& s) { s.heroObject->transform().setPosition({0, 5, 0}); },
-                           false},
-                      Near{"nothing_below", [](HeroStage&) { engine::GameObject::find("Ground")->setActive(false); },
-                           true},
-                      Near{"bonus_floor_dropping", [](HeroStage& s) {
-                             s.Box("Floor", {0, 1.5f, 0}, {3, 1, 3})->addComponent<BonusRoadDown>()->startRunTrap = true;
-                           },
-                           false},
-                      Near{"bonus_floor_resting", [](HeroStage& s) {
-                             s.heroObject->transform().setPosition({0, 9, 0});
-                             s.Box("Floor", {0, 1.5f, 0}, {3, 1, 3})->addComponent<BonusRoadDown>();
-                           },
-                           true}),
+    ::testing::Values(
+        Near{"track_4_below_the_ray", [](HeroStage&) {}, true},
+        Near{"track_far_below",
+             [](HeroStage& s) {
+               s.heroObject->transform().setPosition({0, 5, 0});
+             },
+             false},
+        Near{"nothing_below", [](HeroStage&) { engine::GameObject::find("Ground")->setActive(false); }, true},
+        Near{"bonus_floor_dropping",
+             [](HeroStage& s) {
+               s.Box("Floor", {0, 1.5f, 0}, {3, 1, 3})->addComponent<BonusRoadDown>()->startRunTrap = true;
+             },
+             false},
+        Near{"bonus_floor_resting",
+             [](HeroStage& s) {
+               s.heroObject->transform().setPosition({0, 9, 0});
+               s.Box("Floor", {0, 1.5f, 0}, {3, 1, 3})->addComponent<BonusRoadDown>();
+             },
+             true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Overhead {

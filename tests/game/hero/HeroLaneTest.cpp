@@ -45,9 +45,9 @@ TEST_F(HeroLanes, SwipeLeftArrivesExactlyInTheLeftLaneWithinAFifthOfASecond) {
 struct BufferCase {
   const char* name;
   char first, second;
-  int lane;        // where he ends
+  int lane;  // where he ends
   bool jumped;
-  bool buffered;   // the second swipe waits for the lane change
+  bool buffered;  // the second swipe waits for the lane change
 };
 
 class BufferedSwipe : public HeroLanes, public ::testing::WithParamInterface<BufferCase> {};
@@ -124,14 +124,13 @@ TEST_P(EdgeRefusal, KeepsTheHeroInTheOuterLane) {
   EXPECT_EQ(hero->numberLaneNew, 1) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hero, EdgeRefusal,
-    ::testing::Values(Refusal{"tutorial", [] { Modules::gameGuide = "YES"; }},
-                      Refusal{"bonus_road", [] { Modules::useBonus = true; }},
-                      Refusal{"trampoline", [] { Modules::useJumper = true; }},
-                      Refusal{"jetpack", [] { Modules::useRocket = true; }},
-                      Refusal{"hoverbike", [] { Modules::useCable = true; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hero, EdgeRefusal,
+                         ::testing::Values(Refusal{"tutorial", [] { Modules::gameGuide = "YES"; }},
+                                           Refusal{"bonus_road", [] { Modules::useBonus = true; }},
+                                           Refusal{"trampoline", [] { Modules::useJumper = true; }},
+                                           Refusal{"jetpack", [] { Modules::useRocket = true; }},
+                                           Refusal{"hoverbike", [] { Modules::useCable = true; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LostCase {
   glm::vec3 at;

@@ -12,9 +12,9 @@ struct BoardCase {
   const char* name;
   bool callClip;  // the hero has a clip of calling the board
   bool magnet;
-  TypeAniRun style;   // while riding
-  TypeAniRun clip;    // the clip kind just after the call
-  TypeAniRun after;   // the style once the board is off
+  TypeAniRun style;  // while riding
+  TypeAniRun clip;   // the clip kind just after the call
+  TypeAniRun after;  // the style once the board is off
 };
 
 class HeroSkis : public HeroStage, public ::testing::WithParamInterface<BoardCase> {
@@ -47,15 +47,15 @@ TEST_P(HeroSkis, TheBoardChangesTheStyleAndTakingItOffChangesItBack) {
   EXPECT_EQ(hero->skisNow.get(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hero, HeroSkis,
-    ::testing::Values(
-        BoardCase{"call_clip", true, false, TypeAniRun::runSkis, TypeAniRun::callSkis, TypeAniRun::runNormal},
-        BoardCase{"call_clip_magnet", true, true, TypeAniRun::runSkisMagnet, TypeAniRun::callSkis,
-                  TypeAniRun::runMagnet},
-        BoardCase{"no_call_clip", false, false, TypeAniRun::runSkis, TypeAniRun::runSkis, TypeAniRun::runNormal},
-        BoardCase{"no_call_clip_magnet", false, true, TypeAniRun::runSkisMagnet, TypeAniRun::runSkisMagnet,
-                  TypeAniRun::runMagnet}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hero, HeroSkis,
+                         ::testing::Values(BoardCase{"call_clip", true, false, TypeAniRun::runSkis,
+                                                     TypeAniRun::callSkis, TypeAniRun::runNormal},
+                                           BoardCase{"call_clip_magnet", true, true, TypeAniRun::runSkisMagnet,
+                                                     TypeAniRun::callSkis, TypeAniRun::runMagnet},
+                                           BoardCase{"no_call_clip", false, false, TypeAniRun::runSkis,
+                                                     TypeAniRun::runSkis, TypeAniRun::runNormal},
+                                           BoardCase{"no_call_clip_magnet", false, true, TypeAniRun::runSkisMagnet,
+                                                     TypeAniRun::runSkisMagnet, TypeAniRun::runMagnet}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,9 +24,7 @@ void HeroStage::SetUp() {
   hero = heroObject->getComponent<HeroController>();
 }
 
-void HeroStage::TearDown() {
-  EngineTest::TearDown();
-}
+void HeroStage::TearDown() { EngineTest::TearDown(); }
 
 engine::GameObject* HeroStage::Box(const char* name, glm::vec3 centre, glm::vec3 size, const char* layer) {
   engine::GameObject* o = engine::GameObject::create(name);

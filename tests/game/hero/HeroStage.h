@@ -8,10 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "tests/support/EngineTest.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
 #include "game/state/GameTypes.h"
+#include "tests/support/EngineTest.h"
 
 class BarrierInformation;
 

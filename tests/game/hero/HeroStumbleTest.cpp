@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HeroStage.h"
-#include "game/state/Modules.h"
 #include "engine/core/Loop.h"
+#include "game/state/Modules.h"
 #include "game/track/BarrierInformation.h"
 
 namespace {

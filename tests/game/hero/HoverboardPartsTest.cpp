@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,6 +14,7 @@
 #include "game/hero/CheckUseSkis.h"
 #include "game/hero/PlaySparksSkis.h"
 #include "game/state/Modules.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -22,12 +22,8 @@ using engine::GameObject;
 
 class HoverboardParts : public engine::testing::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void SetUp() override { EngineTest::SetUp(); }
+  void TearDown() override { EngineTest::TearDown(); }
   static void Frames(int n) { engine::Loop::runFrames(n, 1.f / 60); }
 };
 

@@ -102,7 +102,9 @@ TEST_P(PowerUpStock, AddsToTheStockUpToItsCapAndSavesIt) {
   *c.stock = c.start;
   Take(c.kind, 0, c.bought);
   EXPECT_EQ(*c.stock, c.expected);
-  if (c.saveKey) { EXPECT_EQ(SaveLoadData::LoadData(c.saveKey, true), std::to_string(c.expected)); }
+  if (c.saveKey) {
+    EXPECT_EQ(SaveLoadData::LoadData(c.saveKey, true), std::to_string(c.expected));
+  }
   Frames(30);
   EXPECT_EQ(Modules::xPointPlayer, c.multiplier);
 }

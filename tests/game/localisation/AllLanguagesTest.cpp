@@ -35,9 +35,9 @@ TEST(AllLanguagesTest, EveryKeyHasATextInEveryLanguageAndCardListsTheirItems) {
 
 TEST(AllLanguagesTest, LanguagesKeepTheirIndexNameAndShortCode) {
   const std::vector<std::pair<std::string, std::string>> expected{
-      {"English", "EN"}, {"Русский", "RU"}, {"Français", "FR"}, {"Deutsche", "DE"}, {"Español", "ES"},
-      {"Português", "PT"}, {"عربى", "SA"},   {"日本語", "JP"},     {"한국어", "KR"},     {"中文", "CN"},
-      {"Tiếng Việt", "VN"},
+      {"English", "EN"}, {"Русский", "RU"},   {"Français", "FR"},   {"Deutsche", "DE"},
+      {"Español", "ES"}, {"Português", "PT"}, {"عربى", "SA"},       {"日本語", "JP"},
+      {"한국어", "KR"},  {"中文", "CN"},      {"Tiếng Việt", "VN"},
   };
   ASSERT_EQ(expected.size(), static_cast<std::size_t>(AllLanguages::listLanguage.size()));
   for (int i = 0; i < languages; ++i) {
@@ -88,8 +88,8 @@ TEST(AllLanguagesTest, InviteNoteQuotesTheBonusHeldWhenTheTableWasBuilt) {
 
 TEST(AllLanguagesTest, NamesStayAsTheyAreOnEveryCard) {
   const std::vector<std::string> heroes{"Max", "Stella", "Tadita", "Akio", "Runubis", "Rock Star", "Kiki"};
-  const std::vector<std::string> boards{"Tourister 2000", "Outspace SL",    "Splitex G Force", "Speedster",
-                                        "Impedus Magnus", "Hunny Bunny",    "Rock Guitar",     "Gold Wings of Horus",
+  const std::vector<std::string> boards{"Tourister 2000", "Outspace SL",   "Splitex G Force", "Speedster",
+                                        "Impedus Magnus", "Hunny Bunny",   "Rock Guitar",     "Gold Wings of Horus",
                                         "Kareta",         "Turbo GX Sport"};
   for (int language = 0; language < languages; ++language) {
     for (std::size_t hero = 0; hero < heroes.size(); ++hero) {

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int languages = 11;
-const char* const languageNames[languages] = {"English", "Russian",  "French", "German", "Spanish", "Portuguese",
+const char* const languageNames[languages] = {"English", "Russian",  "French", "German",  "Spanish",   "Portuguese",
                                               "Arabic",  "Japanese", "Korean", "Chinese", "Vietnamese"};
 
 using Texts = std::map<TextKey, std::vector<std::string>>;
@@ -73,13 +73,12 @@ struct Kept {
   int item;
 };
 const std::vector<Kept> keptFromEnglish{
-    {2, TextKey::menuMissions, 0},       {2, TextKey::shopJetpack, 0},   {2, TextKey::otherNameItemBonus, 2},
-    {3, TextKey::menuChallenge, 0},      {3, TextKey::menuShop, 0},      {3, TextKey::menuOnline, 0},
-    {3, TextKey::playBonus, 0},          {3, TextKey::shopUpgrades, 0},  {3, TextKey::shopJetpack, 0},
-    {3, TextKey::shopHoverbike, 0},      {3, TextKey::otherNameItemBonus, 2}, {3, TextKey::netStart, 0},
-    {4, TextKey::shopJetpack, 0},        {4, TextKey::otherNameItemBonus, 2},
-    {5, TextKey::menuOnline, 0},         {5, TextKey::shopJetpack, 0},   {5, TextKey::otherNameItemBonus, 2},
-    {5, TextKey::netTabRanking, 0},
+    {2, TextKey::menuMissions, 0},  {2, TextKey::shopJetpack, 0},        {2, TextKey::otherNameItemBonus, 2},
+    {3, TextKey::menuChallenge, 0}, {3, TextKey::menuShop, 0},           {3, TextKey::menuOnline, 0},
+    {3, TextKey::playBonus, 0},     {3, TextKey::shopUpgrades, 0},       {3, TextKey::shopJetpack, 0},
+    {3, TextKey::shopHoverbike, 0}, {3, TextKey::otherNameItemBonus, 2}, {3, TextKey::netStart, 0},
+    {4, TextKey::shopJetpack, 0},   {4, TextKey::otherNameItemBonus, 2}, {5, TextKey::menuOnline, 0},
+    {5, TextKey::shopJetpack, 0},   {5, TextKey::otherNameItemBonus, 2}, {5, TextKey::netTabRanking, 0},
 };
 
 TEST(LanguageDataFilesTest, EveryTextIsTranslatedButTheWordsALanguageKeeps) {
@@ -192,12 +191,12 @@ int Width(const std::string& text) {
 TEST(LanguageDataFilesTest, ButtonCaptionsFitTheButtonsLaidOutForEnglish) {
   using enum TextKey;
   const std::vector<TextKey> captions{
-      menuOn,          menuOff,          menuLow,        menuMedium,        menuHigh,         menuFriend,
-      menuCountry,     menuApply,        menuApply2,     menuCancel,        menuUpVideo,      menuMissions,
-      menuChallenge,   menuTopRun,       menuHero,       menuShop,          menuOnline,       menuPlay,
-      menuButtonShare, menuButtonInvite, menuButtonRate, menuClickView,     menuFindOpponents, playBonusButton,
-      playGoHome,      shopButtonBuy,    shopBuyItem,    shopUpgrades,      shopBuyCoin,      shopBuyKey,
-      shopSingleUse,   topTopFriend,     topTopCountry,  topTopWorld,       topTopMultiplayer, topLoginFacebook,
+      menuOn,          menuOff,          menuLow,        menuMedium,    menuHigh,          menuFriend,
+      menuCountry,     menuApply,        menuApply2,     menuCancel,    menuUpVideo,       menuMissions,
+      menuChallenge,   menuTopRun,       menuHero,       menuShop,      menuOnline,        menuPlay,
+      menuButtonShare, menuButtonInvite, menuButtonRate, menuClickView, menuFindOpponents, playBonusButton,
+      playGoHome,      shopButtonBuy,    shopBuyItem,    shopUpgrades,  shopBuyCoin,       shopBuyKey,
+      shopSingleUse,   topTopFriend,     topTopCountry,  topTopWorld,   topTopMultiplayer, topLoginFacebook,
       heroSelected,    heroUnlocked,     heroNotEnough,  free,
   };
   // Russian has no short word for "free"; its button stretches.

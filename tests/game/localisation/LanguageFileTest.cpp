@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "game/localisation/LanguageDataFolder.h"
@@ -44,8 +44,8 @@ TEST(LanguageFileTest, EachBadEntryIsLoggedAndSkippedAndTheRestKept) {
     const char* logged;
   } cases[] = {
       {R"("menuPlai": "X")", "unknown key \"menuPlai\""},
-      {R"("heroInfoHero": "X")", "unknown key \"heroInfoHero\""},       // a card list needs its item
-      {R"("heroInfoHero.7": "X")", "unknown key \"heroInfoHero.7\""},   // Max..Kiki are 0..6
+      {R"("heroInfoHero": "X")", "unknown key \"heroInfoHero\""},      // a card list needs its item
+      {R"("heroInfoHero.7": "X")", "unknown key \"heroInfoHero.7\""},  // Max..Kiki are 0..6
       {R"("heroInfoHero.-1": "X")", "unknown key \"heroInfoHero.-1\""},
       {R"("heroInfoHero.1x": "X")", "unknown key \"heroInfoHero.1x\""},
       {R"("menuPlay.0": "X")", "unknown key \"menuPlay.0\""},
@@ -75,8 +75,8 @@ TEST(LanguageFileTest, AKeyGivenTwiceKeepsTheLaterTextWithALogLine) {
 }
 
 TEST(LanguageFileTest, ABrokenFileReadsAsNothingWithALogLine) {
-  for (const char* text : {"", "{", "[\"menuPlay\", \"PLAY\"]", "\"PLAY\"", "{\"menuPlay\": \"PLAY\",}",
-                           "{\"menuPlay\": \"\xff\xfe\"}"}) {
+  for (const char* text :
+       {"", "{", "[\"menuPlay\", \"PLAY\"]", "\"PLAY\"", "{\"menuPlay\": \"PLAY\",}", "{\"menuPlay\": \"\xff\xfe\"}"}) {
     SCOPED_TRACE(text);
     engine::LogCapture log;
     EXPECT_FALSE(LanguageFile::Parse(text, "ru.json"));

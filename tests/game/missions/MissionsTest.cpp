@@ -31,9 +31,11 @@ TEST_P(MissionRecord, IsAnOfferOnlyWhenEveryFieldFits) {
 INSTANTIATE_TEST_SUITE_P(
     Records, MissionRecord,
     ::testing::Values(RecordCase{"valid", "7;2;1;10;0;250", true}, RecordCase{"last_kind", "1;1;12;5;4;1", true},
-                      RecordCase{"five_fields", "7;2;1;10;0", false}, RecordCase{"seven_fields", "7;2;1;10;0;250;9", false},
+                      RecordCase{"five_fields", "7;2;1;10;0", false},
+                      RecordCase{"seven_fields", "7;2;1;10;0;250;9", false},
                       RecordCase{"kind_out_of_range", "7;2;13;10;0;250", false},
-                      RecordCase{"count_zero", "7;2;1;0;0;250", false}, RecordCase{"reward_kind_5", "7;2;1;10;5;250", false},
+                      RecordCase{"count_zero", "7;2;1;0;0;250", false},
+                      RecordCase{"reward_kind_5", "7;2;1;10;5;250", false},
                       RecordCase{"signed", "7;2;1;-10;0;250", false}, RecordCase{"spaces", "7;2;1; 10;0;250", false},
                       RecordCase{"empty_amount", "7;2;1;10;0;", false}, RecordCase{"null", "null", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -44,15 +46,16 @@ TEST_P(ChallengeRecord, IsAnOfferOnlyWhenEveryFieldFits) {
   EXPECT_EQ(OfferRecords::Challenge(GetParam().record, kAtoZ).has_value(), GetParam().accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, ChallengeRecord,
-    ::testing::Values(RecordCase{"valid", "3;1;RUN;0;200,500", true}, RecordCase{"equal_range", "3;1;LOOP;1;10,10", true},
-                      RecordCase{"empty_word", "3;1;;0;200,500", false},
-                      RecordCase{"letter_without_model", "3;1;RuN;0;200,500", false},
-                      RecordCase{"min_above_max", "3;1;RUN;0;500,200", false},
-                      RecordCase{"one_number", "3;1;RUN;0;500", false}, RecordCase{"reward_kind_7", "3;1;RUN;7;1,2", false},
-                      RecordCase{"six_fields", "3;1;RUN;0;200,500;x", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Records, ChallengeRecord,
+                         ::testing::Values(RecordCase{"valid", "3;1;RUN;0;200,500", true},
+                                           RecordCase{"equal_range", "3;1;LOOP;1;10,10", true},
+                                           RecordCase{"empty_word", "3;1;;0;200,500", false},
+                                           RecordCase{"letter_without_model", "3;1;RuN;0;200,500", false},
+                                           RecordCase{"min_above_max", "3;1;RUN;0;500,200", false},
+                                           RecordCase{"one_number", "3;1;RUN;0;500", false},
+                                           RecordCase{"reward_kind_7", "3;1;RUN;7;1,2", false},
+                                           RecordCase{"six_fields", "3;1;RUN;0;200,500;x", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Missions : public engine::testing::EngineTest {
  protected:

@@ -1,11 +1,11 @@
 #include "CannedService.h"
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <chrono>
 
 #include <utility>
 
@@ -86,8 +86,8 @@ void CannedService::serve() {
     for (int waited = 0; waited < delayMs_ && !stop_; waited += 10)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: " + answer.contentType +
-                        "\r\nConnection: close\r\nContent-Length: " + std::to_string(answer.body.size()) +
-                        "\r\n\r\n" + answer.body;
+                        "\r\nConnection: close\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n" +
+                        answer.body;
     send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
     close(fd);
   }

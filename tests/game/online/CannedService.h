@@ -4,10 +4,10 @@
 // slow, a bad picture). Counts what it was sent.
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
-#include <mutex>
 
 class CannedService {
  public:

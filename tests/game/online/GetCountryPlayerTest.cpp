@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/EngineTest.h"
 #include "engine/platform/Platform.h"
 #include "game/progression/SaveLoadData.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -23,14 +23,15 @@ TEST_P(CountryCodeTest, MapsTheLanguageAsTheScoreServiceExpects) {
   EXPECT_EQ(GetCountryPlayer::ToCountryCode(GetParam().language), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CountryCodeTest,
-    ::testing::Values(CodeCase{L::Russian, "RU"}, CodeCase{L::Czech, "HK"}, CodeCase{L::Chinese, "CN"},
-                      CodeCase{L::ChineseSimplified, "CN"}, CodeCase{L::ChineseTraditional, "CN"},
-                      CodeCase{L::Greek, "JR"}, CodeCase{L::Bulgarian, "BJ"}, CodeCase{L::Faroese, "FU"},
-                      CodeCase{L::SerboCroatian, "SP"}, CodeCase{L::Dutch, "BE"}, CodeCase{L::Basque, "US"},
-                      CodeCase{L::English, "US"}, CodeCase{L::Catalan, "ES"}, CodeCase{L::Vietnamese, "VN"},
-                      CodeCase{L::Unknown, "Null"}));
+INSTANTIATE_TEST_SUITE_P(Table, CountryCodeTest,
+                         ::testing::Values(CodeCase{L::Russian, "RU"}, CodeCase{L::Czech, "HK"},
+                                           CodeCase{L::Chinese, "CN"}, CodeCase{L::ChineseSimplified, "CN"},
+                                           CodeCase{L::ChineseTraditional, "CN"}, CodeCase{L::Greek, "JR"},
+                                           CodeCase{L::Bulgarian, "BJ"}, CodeCase{L::Faroese, "FU"},
+                                           CodeCase{L::SerboCroatian, "SP"}, CodeCase{L::Dutch, "BE"},
+                                           CodeCase{L::Basque, "US"}, CodeCase{L::English, "US"},
+                                           CodeCase{L::Catalan, "ES"}, CodeCase{L::Vietnamese, "VN"},
+                                           CodeCase{L::Unknown, "Null"}));
 
 class GetCountryPlayerTest : public engine::testing::EngineTest {
  protected:
@@ -39,9 +40,7 @@ class GetCountryPlayerTest : public engine::testing::EngineTest {
     Platform::install(std::make_unique<Platform>(std::filesystem::path()));
     SaveLoadData::khoaBiMat = "abcde";
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   // The component does its work when its object is created, at each start.
   static std::string StartOn(L language) {
     Platform::current().device().setSystemLanguage(language);

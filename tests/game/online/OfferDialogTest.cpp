@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "MenuGame.h"
 #include "CannedService.h"
+#include "MenuGame.h"
 #include "ServiceProcess.h"
 #include "TokenSeeker.h"
 #include "TrackBot.h"
@@ -154,11 +154,13 @@ TEST_F(OfferDialogs, WithoutAServiceTheDialogsAreEmptyAndTheGamePlaysOn) {
       Dialog dialog;
       const LanguageText& none;
     };
-    for (const Case& c : {Case{kMissions, AllLanguages::menuNoMissions}, Case{kChallenge, AllLanguages::menuNoChallenge}}) {
+    for (const Case& c :
+         {Case{kMissions, AllLanguages::menuNoMissions}, Case{kChallenge, AllLanguages::menuNoChallenge}}) {
       Open(c.dialog);
       ASSERT_TRUE(Until(Settled, 60 * 10));
       Frames(2);
-      EXPECT_EQ(TextOf(In(c.dialog.box, "Panel/textNoContent")), Say(c.none)) << c.dialog.box << " link '" << link << "'";
+      EXPECT_EQ(TextOf(In(c.dialog.box, "Panel/textNoContent")), Say(c.none))
+          << c.dialog.box << " link '" << link << "'";
       EXPECT_EQ(In(c.dialog.box, "Panel/parentContent"), nullptr);
       EXPECT_EQ(Label(c.dialog), Say(AllLanguages::menuApply));
       PressApplyCancel(c.dialog);

@@ -67,13 +67,11 @@ std::vector<engine::GameObject*> RankingRows() {
   engine::GameObject* list = MenuGame::ShownIn("networkBox", "Panel/panelRanking/Frame/contentFullB");
   if (!list) return rows;
   for (const auto& o : engine::World::current().objects())
-    if (!o->isTemplate() && !o->isPendingDestroy() && o->activeInHierarchy() &&
-        o->name().rfind("Item", 0) == 0 && o->transform().parent() &&
-        o->transform().parent()->gameObject().name() == "Content")
+    if (!o->isTemplate() && !o->isPendingDestroy() && o->activeInHierarchy() && o->name().rfind("Item", 0) == 0 &&
+        o->transform().parent() && o->transform().parent()->gameObject().name() == "Content")
       rows.push_back(o.get());
-  std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
-    return std::stoi(Text(a, "Index")) < std::stoi(Text(b, "Index"));
-  });
+  std::sort(rows.begin(), rows.end(),
+            [](auto* a, auto* b) { return std::stoi(Text(a, "Index")) < std::stoi(Text(b, "Index")); });
   return rows;
 }
 
@@ -110,8 +108,11 @@ TEST_F(OnlineDialog, TheRankingTabShowsTheServicesRowsInOrderWithTheOwnRowMarked
   post("rival-b", "Lena", 1200);
 
   OpenOnline();
-  ASSERT_TRUE(Wait([] { return RankingRows().size() == 3; })) << "the post, then the list of three; rows seen: " << RankingRows().size() << " board "
-      << (Shown("networkBox") && Shown("networkBox")->getComponent<RankingBoard>() ? Shown("networkBox")->getComponent<RankingBoard>()->rows.size() : 99);
+  ASSERT_TRUE(Wait([] { return RankingRows().size() == 3; }))
+      << "the post, then the list of three; rows seen: " << RankingRows().size() << " board "
+      << (Shown("networkBox") && Shown("networkBox")->getComponent<RankingBoard>()
+              ? Shown("networkBox")->getComponent<RankingBoard>()->rows.size()
+              : 99);
   const auto rows = RankingRows();
   const std::vector<std::pair<std::string, std::string>> expected{{"Otto", "9000"}, {"Mira", "4200"}, {"Lena", "1200"}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -132,10 +133,14 @@ TEST_F(OnlineDialog, WithoutServicesBothTabsSayTheyCannotAndTheMenuStaysAsItWas)
   ASSERT_TRUE(Modules::linkRoom.empty());
   const int coins = Modules::totalCoin;
   OpenOnline();
-  ASSERT_TRUE(Wait([] { return Text(Shown("panelRanking"), "Frame/textStatusRanking") == "Cannot load the ranking"; }, 120));
+  ASSERT_TRUE(
+      Wait([] { return Text(Shown("panelRanking"), "Frame/textStatusRanking") == "Cannot load the ranking"; }, 120));
   Tap(ShownButton("ButtonNetwork"));
-  ASSERT_TRUE(Wait([] { return Text(Shown("panelNetwork"), "Frame/contentFullA/textStatusRace") ==
-                               "Cannot connect to the race service"; }, 60));
+  ASSERT_TRUE(Wait(
+      [] {
+        return Text(Shown("panelNetwork"), "Frame/contentFullA/textStatusRace") == "Cannot connect to the race service";
+      },
+      60));
   EXPECT_EQ(ShownIn("networkBox", "Panel/panelNetwork/Frame/contentFullA/contentListRoom/ButtonRoom(Clone)"), nullptr);
   Type("inputNamePlay", "Mira");
   Type("inputNameRoom", "Red Line");
@@ -231,10 +236,12 @@ class RaceDialogs : public OnlineDialog {
     OnlineDialog::TearDown();
   }
   bool WaitWithPeer(const std::function<bool()>& done, int maxFrames = 900) {
-    return Wait([&] {
-      peer_->Pump();
-      return done();
-    }, maxFrames);
+    return Wait(
+        [&] {
+          peer_->Pump();
+          return done();
+        },
+        maxFrames);
   }
   std::unique_ptr<services::RoomServer> server_;
   std::thread thread_;
@@ -301,11 +308,14 @@ TEST_F(RaceDialogs, TwoPlayersMeetInARoomMadeInTheDialogAndTheRaceStartsWithTheL
   EXPECT_EQ(Text(Shown("panelTextEffectWinLose"), "Headline"), "YOU LOSE");
   EXPECT_EQ(Shown("Bonus"), nullptr) << "a loss shows no bonus";
   EXPECT_FALSE(Modules::startViewOnline);
-  EXPECT_TRUE(WaitWithPeer([&] {
-    for (const auto& m : peer_->received)
-      if (m.value("op", "") == "result" && m.value("win", false)) return true;
-    return false;
-  }, 120)) << "the other side won";
+  EXPECT_TRUE(WaitWithPeer(
+      [&] {
+        for (const auto& m : peer_->received)
+          if (m.value("op", "") == "result" && m.value("win", false)) return true;
+        return false;
+      },
+      120))
+      << "the other side won";
   const int runCoins = Modules::coinPlayer;
   // Nothing was pressed since the dialog came up: lay the screen out as a drawn frame would.
   engine::Ui::raycast({0, 0});

@@ -12,8 +12,8 @@
 
 #include "CannedService.h"
 #include "ServiceProcess.h"
-#include "TrackBot.h"
 #include "TokenSeeker.h"
+#include "TrackBot.h"
 #include "TrackGame.h"
 #include "app/HeadlessDemo.h"
 #include "engine/core/GameObject.h"
@@ -38,11 +38,11 @@
 #include "game/missions/OfferController.h"
 #include "game/online/RankingBoard.h"
 #include "game/online/RecordPost.h"
+#include "game/online/ScoreRows.h"
 #include "game/progression/SaveLoadData.h"
+#include "game/state/Modules.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
-#include "game/online/ScoreRows.h"
-#include "game/state/Modules.h"
 
 namespace {
 
@@ -211,8 +211,7 @@ TEST_F(OnlineRun, TheResultsPageRanksEveryoneWithThePlayersOwnRow) {
   // No one steers: he crashes, and the demo player gives up the buy-keys
   // offer, so the results page shows.
   HeadlessDemo::Install();
-  ASSERT_TRUE(RunUntil(
-      [] { return RankingBoard::current && RankingBoard::current->rows.size() >= 3; }, 60 * 90))
+  ASSERT_TRUE(RunUntil([] { return RankingBoard::current && RankingBoard::current->rows.size() >= 3; }, 60 * 90))
       << "the ranking arrives on the results page; page shown "
       << (Modules::containAchievement && Modules::containAchievement->activeInHierarchy()) << ", board "
       << static_cast<bool>(RankingBoard::current) << ", rows "
@@ -288,12 +287,12 @@ TEST_P(BrokenService, TheRunPlaysOnAndThePostIsNotRepeatedForEver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, BrokenService,
-    ::testing::Values(
-        BrokenCase{"garbage", "<html>500</html>", "<html>\x01\x02;;;</html>", 0, 0, RecordPost::maxTries + 1},
-        BrokenCase{"null", "null", "null", 0, 0, RecordPost::maxTries + 1},
-        BrokenCase{"refused_post", "Refused: name", "A;Null;900", 0, 1, RecordPost::maxTries + 1},
-        BrokenCase{"lower_case_done", "done", "A;Null;900", 0, 1, RecordPost::maxTries + 1},
-        BrokenCase{"slow", "Done", "Slowpoke;Null;900", 1500, 1, 2}),
+    ::testing::Values(BrokenCase{"garbage", "<html>500</html>", "<html>\x01\x02;;;</html>", 0, 0,
+                                 RecordPost::maxTries + 1},
+                      BrokenCase{"null", "null", "null", 0, 0, RecordPost::maxTries + 1},
+                      BrokenCase{"refused_post", "Refused: name", "A;Null;900", 0, 1, RecordPost::maxTries + 1},
+                      BrokenCase{"lower_case_done", "done", "A;Null;900", 0, 1, RecordPost::maxTries + 1},
+                      BrokenCase{"slow", "Done", "Slowpoke;Null;900", 1500, 1, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineRun, ServiceDownPlaysOffline) {
@@ -348,7 +347,8 @@ TEST_F(OnlineRun, TheDaysMissionAndChallengeAreDoneInARunAndPaid) {
   ASSERT_TRUE(service.ok());
   StartGame([&] { service.pointGameAtIt(); });
   engine::GameObject::create("TokenSeeker")->addComponent<TokenSeeker>();
-  ASSERT_TRUE(RunUntil([] { return !Modules::dataMissionsUse.empty() && !Modules::dataChallengeUse.empty(); }, 60 * 10));
+  ASSERT_TRUE(
+      RunUntil([] { return !Modules::dataMissionsUse.empty() && !Modules::dataChallengeUse.empty(); }, 60 * 10));
   const int boards = Modules::totalSkis, headStarts = Modules::totalHeadStart;
   ASSERT_TRUE(RunUntil([] { return Modules::dataMissionsUse.empty() && Modules::dataChallengeUse.empty(); }, 60 * 240))
       << "mission " << Modules::runItemMissions << "/" << Modules::totalItemMissions << ", letters "
@@ -379,8 +379,8 @@ TEST(MissionKinds, TheShippedPoolNamesTheGamesKindsInOrder) {
 struct OfferCase {
   const char* name;
   const char* reply;
-  bool newDay;         // the first launch of a new local day
-  bool doneToday;      // this very record was finished earlier today
+  bool newDay;     // the first launch of a new local day
+  bool doneToday;  // this very record was finished earlier today
   bool accepted;
 };
 
@@ -410,15 +410,14 @@ TEST_P(DaysOffer, IsTakenOnlyWhenWholeAndNotDoneToday) {
       << "the offer is asked for by the local date";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, DaysOffer,
-    ::testing::Values(OfferCase{"whole", "19800;3;1;10;0;250", false, false, true},
-                      OfferCase{"done_today", "19800;3;1;10;0;250", false, true, false},
-                      OfferCase{"done_yesterday_new_day", "19800;3;1;10;0;250", true, true, true},
-                      OfferCase{"null", "null", false, false, false},
-                      OfferCase{"garbage", "<html>oops</html>", false, false, false},
-                      OfferCase{"unknown_kind", "19800;3;99;10;0;250", false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Replies, DaysOffer,
+                         ::testing::Values(OfferCase{"whole", "19800;3;1;10;0;250", false, false, true},
+                                           OfferCase{"done_today", "19800;3;1;10;0;250", false, true, false},
+                                           OfferCase{"done_yesterday_new_day", "19800;3;1;10;0;250", true, true, true},
+                                           OfferCase{"null", "null", false, false, false},
+                                           OfferCase{"garbage", "<html>oops</html>", false, false, false},
+                                           OfferCase{"unknown_kind", "19800;3;99;10;0;250", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::string PngOf(int w, int h) {
   engine::Picture picture(w, h);
@@ -440,7 +439,12 @@ TEST_P(RivalAvatarPicture, IsCroppedTo128OrLeavesTheDefault) {
   CannedService canned({row}, {{"/score/post", {"Done"}}});
   StartGame([&] { PointAtCanned(canned); });
   ASSERT_TRUE(RunUntil(PanelShown, 60 * 5));
-  RunUntil([] { return PanelAvatar() && PanelAvatar()->sprite.texture && PanelAvatar()->sprite.texture != (Modules::iconAvatarNull ? Modules::iconAvatarNull->texture : nullptr); }, 60 * 3);
+  RunUntil(
+      [] {
+        return PanelAvatar() && PanelAvatar()->sprite.texture &&
+               PanelAvatar()->sprite.texture != (Modules::iconAvatarNull ? Modules::iconAvatarNull->texture : nullptr);
+      },
+      60 * 3);
   ASSERT_NE(PanelAvatar(), nullptr);
   auto texture = PanelAvatar()->sprite.texture;
   const bool isDefault = !texture || (Modules::iconAvatarNull && texture == Modules::iconAvatarNull->texture);

@@ -27,18 +27,17 @@ TEST_P(ScoreRowsParse, KeepsOnlyWholeRowsWithTheirLineNumbers) {
   EXPECT_EQ(lines, GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, ScoreRowsParse,
-    ::testing::Values(RowsCase{"null", "null", {}}, RowsCase{"empty", "", {}},
-                      RowsCase{"two", "Ann;Null;900\nBob;http://p/b.png;500", {0, 1}},
-                      RowsCase{"trailing_line_feed", "Ann;Null;900\n", {0}},
-                      RowsCase{"blank_line_counts", "Ann;Null;900\n\nBob;Null;500", {0, 2}},
-                      RowsCase{"two_fields", "Ann;900\nBob;Null;500", {1}},
-                      RowsCase{"score_not_a_number", "Ann;Null;9x0\nBob;Null;-5\nCy;Null;", {}},
-                      RowsCase{"more_fields_ignored", "Ann;Null;900;DE;extra", {0}},
-                      RowsCase{"html_error_page", "<html><body>502 Bad Gateway</body></html>", {}},
-                      RowsCase{"carriage_returns", "Ann;Null;900\r\nBob;Null;500\r\n", {0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Replies, ScoreRowsParse,
+                         ::testing::Values(RowsCase{"null", "null", {}}, RowsCase{"empty", "", {}},
+                                           RowsCase{"two", "Ann;Null;900\nBob;http://p/b.png;500", {0, 1}},
+                                           RowsCase{"trailing_line_feed", "Ann;Null;900\n", {0}},
+                                           RowsCase{"blank_line_counts", "Ann;Null;900\n\nBob;Null;500", {0, 2}},
+                                           RowsCase{"two_fields", "Ann;900\nBob;Null;500", {1}},
+                                           RowsCase{"score_not_a_number", "Ann;Null;9x0\nBob;Null;-5\nCy;Null;", {}},
+                                           RowsCase{"more_fields_ignored", "Ann;Null;900;DE;extra", {0}},
+                                           RowsCase{"html_error_page", "<html><body>502 Bad Gateway</body></html>", {}},
+                                           RowsCase{"carriage_returns", "Ann;Null;900\r\nBob;Null;500\r\n", {0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScoreRows, RowKeepsItsFieldsAndAMissingPictureIsNull) {
   auto rows = ScoreRows::Parse("Ann;;0900");
@@ -101,8 +100,8 @@ TEST_F(RecordForm, SendsTheFieldsInOrderWithNullForNone) {
     names.push_back(n);
     values.push_back(v);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"table", "idUser", "name", "avatar", "score", "country", "win", "lose",
-                                             "fail"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"table", "idUser", "name", "avatar", "score", "country", "win", "lose", "fail"}));
   EXPECT_EQ(values[2], "ZoeX");
   EXPECT_EQ(values[3], "Null");
   EXPECT_EQ(values[4], "1235");

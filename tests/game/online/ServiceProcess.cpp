@@ -1,12 +1,12 @@
 #include "ServiceProcess.h"
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "game/state/Modules.h"
 

@@ -2,9 +2,9 @@
 // tramble-services as a player runs it: the real program on a free loopback
 // port with its SQLite store in a temporary folder. The links it prints go
 // into the game's settings.
+#include <sys/types.h>
 #include <map>
 #include <string>
-#include <sys/types.h>
 
 class ServiceProcess {
  public:

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "tests/support/EngineTest.h"
 #include "engine/ui/Text.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 

@@ -72,7 +72,7 @@ TEST_F(LoadDataGameTest, AFreshInstallReadsTheDefaultsOfTheWholeKeyTable) {
 
 TEST_F(LoadDataGameTest, EverySavedValueComesBackOnTheNextLaunch) {
   Launch();
-  Modules::totalScore = 4321.5f;  // halves go to the even neighbour
+  Modules::totalScore = 4321.5f;     // halves go to the even neighbour
   Modules::totalCoin = 123'456'789;  // no float holds this exactly
   Modules::totalKey = 0;
   Modules::totalSkis = 9999;
@@ -111,17 +111,36 @@ TEST_F(LoadDataGameTest, EverySavedValueComesBackOnTheNextLaunch) {
   Modules::bonusFirst = 1;
   Modules::bonusWin = 300;
   Modules::totalWin = 4;
-  for (auto save : {ModulesSave::SaveScore, ModulesSave::SaveCoin, ModulesSave::SaveKey, ModulesSave::SaveSkis,
-                    ModulesSave::SaveHeadStart, ModulesSave::SaveScoreBooster, ModulesSave::SaveBodyHero,
-                    ModulesSave::SaveSkisHero, ModulesSave::SaveLevelRocket, ModulesSave::SaveLevelPower,
-                    ModulesSave::SaveLevelMagnet, ModulesSave::SaveLevelXPoint, ModulesSave::SaveLevelCable,
-                    ModulesSave::SaveLevelSkis, ModulesSave::SaveListHeroUnlock, ModulesSave::SaveListSkisUnlock,
-                    ModulesSave::SaveSettingValue, ModulesSave::SaveRateGame, ModulesSave::SaveGameGuide,
-                    ModulesSave::SaveDataMissions, ModulesSave::SaveDataMissionsOld, ModulesSave::SaveDataChallenge,
-                    ModulesSave::SaveDataChallengeOld, ModulesSave::SaveIndexTypeTerrain,
-                    ModulesSave::SaveIndexRunTerrain, ModulesSave::SavePointRunTerrain,
-                    ModulesSave::SavePointHeroTerrain, ModulesSave::SaveCodeRunTerrain,
-                    ModulesSave::SaveNetworkNamePlay, ModulesSave::SaveNetworkNameRoom,
+  for (auto save : {ModulesSave::SaveScore,
+                    ModulesSave::SaveCoin,
+                    ModulesSave::SaveKey,
+                    ModulesSave::SaveSkis,
+                    ModulesSave::SaveHeadStart,
+                    ModulesSave::SaveScoreBooster,
+                    ModulesSave::SaveBodyHero,
+                    ModulesSave::SaveSkisHero,
+                    ModulesSave::SaveLevelRocket,
+                    ModulesSave::SaveLevelPower,
+                    ModulesSave::SaveLevelMagnet,
+                    ModulesSave::SaveLevelXPoint,
+                    ModulesSave::SaveLevelCable,
+                    ModulesSave::SaveLevelSkis,
+                    ModulesSave::SaveListHeroUnlock,
+                    ModulesSave::SaveListSkisUnlock,
+                    ModulesSave::SaveSettingValue,
+                    ModulesSave::SaveRateGame,
+                    ModulesSave::SaveGameGuide,
+                    ModulesSave::SaveDataMissions,
+                    ModulesSave::SaveDataMissionsOld,
+                    ModulesSave::SaveDataChallenge,
+                    ModulesSave::SaveDataChallengeOld,
+                    ModulesSave::SaveIndexTypeTerrain,
+                    ModulesSave::SaveIndexRunTerrain,
+                    ModulesSave::SavePointRunTerrain,
+                    ModulesSave::SavePointHeroTerrain,
+                    ModulesSave::SaveCodeRunTerrain,
+                    ModulesSave::SaveNetworkNamePlay,
+                    ModulesSave::SaveNetworkNameRoom,
                     ModulesSave::SaveBonusWinFirst})
     save();
   EXPECT_EQ(Store().getString("SaveScore"), "4322");
@@ -238,11 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values, NonsenseValueTest,
     ::testing::Values(NonsenseCase{"SaveCoin", "-5"}, NonsenseCase{"SaveCoin", "abc"},
                       NonsenseCase{"SaveCoin", "99999999999999999999"}, NonsenseCase{"SaveKey", "4294967306"},
-                      NonsenseCase{"SaveBodyHero", "777"},
-                      NonsenseCase{"SaveSkisHero", "002"}, NonsenseCase{"SaveBodyHero", "x"},
-                      NonsenseCase{"SaveLevelMagnet", "11"}, NonsenseCase{"SaveSensitivity", "1000"},
-                      NonsenseCase{"SavePointRunTerrain", "1e9"}, NonsenseCase{"SaveBonusWinFirst", "0;-3;0"},
-                      NonsenseCase{"SaveBonusWinFirst", "1;2"}));
+                      NonsenseCase{"SaveBodyHero", "777"}, NonsenseCase{"SaveSkisHero", "002"},
+                      NonsenseCase{"SaveBodyHero", "x"}, NonsenseCase{"SaveLevelMagnet", "11"},
+                      NonsenseCase{"SaveSensitivity", "1000"}, NonsenseCase{"SavePointRunTerrain", "1e9"},
+                      NonsenseCase{"SaveBonusWinFirst", "0;-3;0"}, NonsenseCase{"SaveBonusWinFirst", "1;2"}));
 
 TEST_F(LoadDataGameTest, TheLargestSaneValuesReadBackWhole) {
   Launch();
@@ -277,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ThousandthsTest,
 
 TEST_F(LoadDataGameTest, ANewDataVersionClearsTheResumePointButNotTheHeroHeight) {
   Launch();
-  for (const char* key : {"SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointRunTerrain",
-                          "SavePointHeroTerrain", "SaveCodeRunTerrain"})
+  for (const char* key : {"SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointRunTerrain", "SavePointHeroTerrain",
+                          "SaveCodeRunTerrain"})
     SaveLoadData::SaveData(key, "5", true);
   Store().setInt("SaveVersionCode", 1);
   Launch();

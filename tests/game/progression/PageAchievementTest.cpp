@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Hook.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/progression/BridgeHooks.h"
 #include "game/progression/EffectUpScore.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -57,9 +57,7 @@ class Results : public engine::testing::EngineTest {
     page->doubleCoin = button->addComponent<engine::Button>();
     label = Text("Text", button);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
 
   static engine::Text* Text(const char* name, engine::GameObject* parent) {
     return engine::GameObject::create(name, &parent->transform())->addComponent<engine::Text>();
@@ -150,7 +148,9 @@ TEST_P(RefusedVideo, LeavesTheCoinsAndShowsTheToast) {
   const engine::Color now = ButtonColor();
   Wait(0.5f);
   EXPECT_EQ(ButtonColor() != now, GetParam().keepsBlinking);
-  if (!GetParam().keepsBlinking) { EXPECT_EQ(ButtonColor(), page->colorBlinkCoinA) << "at rest"; }
+  if (!GetParam().keepsBlinking) {
+    EXPECT_EQ(ButtonColor(), page->colorBlinkCoinA) << "at rest";
+  }
   page->DoubleCoins();
   EXPECT_EQ(toasts.size(), 2u) << "every press is answered";
 }
@@ -195,12 +195,11 @@ TEST_P(ResultsWayOn, ShowsTheMainScreenAndResetsOnlyAfterARun) {
   EXPECT_EQ(Modules::autoTapPlay, GetParam().autoTapPlay);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Progression, ResultsWayOn,
-    ::testing::Values(WayOn{"play_after_a_run", true, StatusGame::over, {"ResetGame"}, true},
-                      WayOn{"play_from_the_menu", true, StatusGame::menu, {"CheckTapNow"}, true},
-                      WayOn{"home_after_a_run", false, StatusGame::over, {"ResetGame"}, false},
-                      WayOn{"home_from_the_menu", false, StatusGame::menu, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Progression, ResultsWayOn,
+                         ::testing::Values(WayOn{"play_after_a_run", true, StatusGame::over, {"ResetGame"}, true},
+                                           WayOn{"play_from_the_menu", true, StatusGame::menu, {"CheckTapNow"}, true},
+                                           WayOn{"home_after_a_run", false, StatusGame::over, {"ResetGame"}, false},
+                                           WayOn{"home_from_the_menu", false, StatusGame::menu, {}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

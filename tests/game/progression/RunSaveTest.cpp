@@ -20,15 +20,14 @@ class RunSave : public testing_save::SaveStoreFixture {
     SaveStoreFixture::SetUp();
     InstallGameHooks();
   }
-  void TearDown() override {
-    SaveStoreFixture::TearDown();
-  }
+  void TearDown() override { SaveStoreFixture::TearDown(); }
 };
 
 TEST_F(RunSave, RevivesGameOverAndTheResumePointOutliveTheProcess) {
   Launch();
-  LifecycleHooks::getPointRunTerrain.fill(
-      [] { return std::optional<LifecycleHooks::Resume>({{1, 4, 12.5f, 3.25f}, "A01;B02"}); });
+  LifecycleHooks::getPointRunTerrain.fill([] {
+    return std::optional<LifecycleHooks::Resume>({{1, 4, 12.5f, 3.25f}, "A01;B02"});
+  });
   Modules::coinPlayer = 37;
   Modules::scorePlayer = 5000;
   Modules::statusGame = StatusGame::over;

@@ -26,8 +26,8 @@ TEST(VigenereTest, EnciphersWithTheRepeatingKeyOverTheTable) {
 TEST(VigenereTest, DeciphersEveryTableTextBackWhateverTheKeyLength) {
   const std::string everyCharacter(SaveLoadData::builtInTable);
   for (const std::string key : {"k3v9xq", "a1b2c", "z", "0123456789abcdefghijklmnop"})
-    for (const std::string& text : Strings{"0", "250", "-1500", "001;003;", "Play123", everyCharacter,
-                                           everyCharacter + everyCharacter}) {
+    for (const std::string& text :
+         Strings{"0", "250", "-1500", "001;003;", "Play123", everyCharacter, everyCharacter + everyCharacter}) {
       std::string copy = SaveLoadData::MaHoaVigenere(text, key);
       EXPECT_EQ(copy.size(), text.size());
       EXPECT_EQ(SaveLoadData::GiaiMaVigenere(copy, key), text) << text << " / " << key;
@@ -81,18 +81,17 @@ TEST_P(TamperedValueTest, ReadsAsAbsent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, TamperedValueTest,
-    ::testing::Values(
-        Tampering{"PlainValueEdited", [] { Platform::current().store().setString("SaveCoin", "999"); }},
-        Tampering{"CopyMissing", [] { Platform::current().store().deleteKey("SaveCoinmh"); }},
-        Tampering{"PlainMissing", [] { Platform::current().store().deleteKey("SaveCoin"); }},
-        Tampering{"CopyOfAnotherValue",
-                  [] {
-                    auto& store = Platform::current().store();
-                    store.setString("SaveCoinmh", *store.getString("SaveKeymh"));
-                  }},
-        Tampering{"OtherDeviceKey", [] { SaveLoadData::khoaBiMat = "other"; }},
-        Tampering{"CharacterOutsideTheTable", [] { SaveLoadData::SaveData("SaveCoin", "25 0", true); }},
-        Tampering{"SavedEmpty", [] { SaveLoadData::SaveData("SaveCoin", "", true); }}),
+    ::testing::Values(Tampering{"PlainValueEdited", [] { Platform::current().store().setString("SaveCoin", "999"); }},
+                      Tampering{"CopyMissing", [] { Platform::current().store().deleteKey("SaveCoinmh"); }},
+                      Tampering{"PlainMissing", [] { Platform::current().store().deleteKey("SaveCoin"); }},
+                      Tampering{"CopyOfAnotherValue",
+                                [] {
+                                  auto& store = Platform::current().store();
+                                  store.setString("SaveCoinmh", *store.getString("SaveKeymh"));
+                                }},
+                      Tampering{"OtherDeviceKey", [] { SaveLoadData::khoaBiMat = "other"; }},
+                      Tampering{"CharacterOutsideTheTable", [] { SaveLoadData::SaveData("SaveCoin", "25 0", true); }},
+                      Tampering{"SavedEmpty", [] { SaveLoadData::SaveData("SaveCoin", "", true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A value and its copy are written together or not at all: a save that

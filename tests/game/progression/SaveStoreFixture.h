@@ -5,15 +5,15 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/EngineTest.h"
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/Platform.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/progression/LoadDataGame.h"
 #include "game/progression/SaveDataLoader.h"
 #include "game/progression/SaveLoadData.h"
-#include "tests/support/ModulesTesting.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ModulesTesting.h"
 
 namespace testing_save {
 
@@ -29,9 +29,7 @@ class SaveStoreFixture : public engine::testing::EngineTest {
     Platform::install(std::make_unique<Platform>(folder.path()));
   }
 
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
 
   static void Reset() {
     ModulesTesting::RestoreDefaults();

@@ -103,7 +103,9 @@ TEST_P(RaceWinTest, TheBonusIsPaidAndSavedWithTheMilestone) {
   } else {
     EXPECT_EQ(SaveLoadData::LoadData("SaveBonusWinFirst", true), "");
   }
-  if (c.coins) { EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), std::to_string(100 + c.coins)); }
+  if (c.coins) {
+    EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), std::to_string(100 + c.coins));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RaceWinTest,

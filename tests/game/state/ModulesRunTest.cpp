@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/state/Modules.h"
-#include "tests/support/ModulesTesting.h"
 #include "engine/core/Hook.h"
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/state/LifecycleHooks.h"
+#include "game/state/Modules.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ModulesTesting.h"
 
 namespace {
 
@@ -126,8 +126,8 @@ TEST_F(RunLifecycle, WithTheLayersAboveMissingAReviveStillHappensAndSaysWhatIsMi
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
   }
   EXPECT_EQ(Modules::totalKey, 2);
-  for (const char* missing : {"HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
-                              "EnemyController.ReStart"}) {
+  for (const char* missing :
+       {"HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around", "EnemyController.ReStart"}) {
     int said = 0;
     for (const auto& line : log.lines()) said += line == std::string("not built yet: ") + missing;
     EXPECT_EQ(said, 1) << missing;
@@ -257,14 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DurationCase{"magnet_1", TypeItems::magnet, &Modules::levelUpgradeMagnet, 1, {8, 13}},
                       DurationCase{"jetpack_3", TypeItems::jetpack, &Modules::levelUpgradeRocket, 3, {14, 19}},
                       DurationCase{"xpoint_4", TypeItems::xpoint, &Modules::levelUpgradeXPoint, 4, {17, 22}},
-                      DurationCase{"other_kinds_as_hoverboard", TypeItems::coin, &Modules::levelUpgradeSkis, 1,
-                                   {13, 15}}),
+                      DurationCase{
+                          "other_kinds_as_hoverboard", TypeItems::coin, &Modules::levelUpgradeSkis, 1, {13, 15}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunLifecycle, SecondsBecomeWholePhysicsSteps) {
   // The 0.02 s step is not exact as a float; whole results must not gain a step.
-  for (auto [seconds, steps] : {std::pair{3, 150}, std::pair{10, 500}, std::pair{1, 50}, std::pair{0, 0},
-                                std::pair{3600, 180000}})
+  for (auto [seconds, steps] :
+       {std::pair{3, 150}, std::pair{10, 500}, std::pair{1, 50}, std::pair{0, 0}, std::pair{3600, 180000}})
     EXPECT_EQ(Modules::SecondsToTimePerFrame(seconds), steps) << seconds << " s";
 }
 
@@ -313,9 +313,7 @@ TEST_P(ResumePoint, IsKeptOnlyAtAPositionThatRoundsToZeroOrMore) {
   int saves = 0;
   hooks::saveResumePoint.fill([&] { ++saves; });
   const glm::vec4 point = GetParam().point;
-  hooks::getPointRunTerrain.fill([point]() -> std::optional<hooks::Resume> {
-    return hooks::Resume{point, "A01;B02"};
-  });
+  hooks::getPointRunTerrain.fill([point]() -> std::optional<hooks::Resume> { return hooks::Resume{point, "A01;B02"}; });
   Modules::indexTypeTerrain = 7;
   Modules::indexRunTerrain = 9;
   Modules::listCodeTerrain = "old";

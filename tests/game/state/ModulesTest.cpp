@@ -144,9 +144,7 @@ class CoinSoundTest : public engine::testing::EngineTest {
     coin = engine::AudioClip::fromFloat("coin", std::vector<float>(4410, 0.1f));
     button = engine::AudioClip::fromFloat("button", std::vector<float>(4410, 0.1f));
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   void wait(float seconds) { engine::Loop::runSeconds(seconds, 0.01f); }
 };
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "game/track/ItemInformation.h"
+#include "tests/support/EngineTest.h"
 
 using engine::GameObject;
 
@@ -16,9 +16,7 @@ class BarrierControllerTest : public engine::testing::EngineTest {
     hero = GameObject::create("Hero");
     Modules::mainCharacter = hero;
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   BarrierController* Barrier(glm::vec3 at, float length) {
     GameObject* o = GameObject::create("Barrier");
     o->transform().setPosition(at);
@@ -36,11 +34,11 @@ TEST_F(BarrierControllerTest, AppearanceByStateSafeZoneAndFlight) {
     float nearEnd, length;
     bool shown;
   } cases[] = {
-      {StatusGame::menu, false, false, 30, 2, false},     {StatusGame::menu, false, false, 30.01f, 2, true},
-      {StatusGame::start, false, false, 10, 2, false},    {StatusGame::flyScene, false, false, 31, 2, true},
-      {StatusGame::play, false, false, 5, 2, true},       {StatusGame::bonusEffect, true, false, 5, 2, true},
+      {StatusGame::menu, false, false, 30, 2, false},       {StatusGame::menu, false, false, 30.01f, 2, true},
+      {StatusGame::start, false, false, 10, 2, false},      {StatusGame::flyScene, false, false, 31, 2, true},
+      {StatusGame::play, false, false, 5, 2, true},         {StatusGame::bonusEffect, true, false, 5, 2, true},
       {StatusGame::bonusEffect, false, false, 5, 2, false}, {StatusGame::pause, false, false, 90, 2, false},
-      {StatusGame::over, false, false, 90, 2, false},     {StatusGame::play, false, true, 50, 3, false},
+      {StatusGame::over, false, false, 90, 2, false},       {StatusGame::play, false, true, 50, 3, false},
       {StatusGame::play, false, true, 50, 3.5f, true},
   };
   for (const Case& c : cases) {

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "engine/render/RenderSettings.h"
+#include "tests/support/EngineTest.h"
 
 using engine::GameObject;
 
@@ -15,9 +15,7 @@ class CurvedControllerTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     Modules::statusGame = StatusGame::play;
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   CurvedController* Make() {
     GameObject* o = GameObject::create("Curved");
     auto* c = o->addComponent<CurvedController>();

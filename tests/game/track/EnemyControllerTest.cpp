@@ -11,10 +11,10 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "tests/support/EngineTest.h"
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/track/EnemyController.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST_F(Chaser, ARestartPlacesHimNearOrFarAndRunsUnlessItIsTheFirst) {
     bool shown;
     bool running;
   };
-  for (const Case c : {Case{1, false, -4, true, true}, Case{2, false, -30, false, true}, Case{1, true, -4, true, false}}) {
+  for (const Case c :
+       {Case{1, false, -4, true, true}, Case{2, false, -30, false, true}, Case{1, true, -4, true, false}}) {
     enemy->transform().setPosition({3, 7, 0});
     enemy->aniEnemy->stop();
     MoveHero({0, 2, 0});
@@ -148,8 +149,8 @@ TEST_F(Chaser, WhileTheRunIsNotGoingHeNeitherRecordsNorMoves) {
     StatusGame state;
     float timeScale;
   };
-  for (const Case c : {Case{StatusGame::menu, 1}, Case{StatusGame::start, 1}, Case{StatusGame::pause, 1},
-                       Case{StatusGame::play, 0}}) {
+  for (const Case c :
+       {Case{StatusGame::menu, 1}, Case{StatusGame::start, 1}, Case{StatusGame::pause, 1}, Case{StatusGame::play, 0}}) {
     Modules::statusGame = StatusGame::play;
     Modules::distanceEnemy = 1;
     enemy->ReStart(false);
@@ -210,8 +211,9 @@ TEST_F(Chaser, TheEndOfARunPicksHisLastClipFromTheHerosFall) {
     StatusHero fall;
     const char* clip;  // none: nothing chosen
   };
-  for (const Case c : {Case{StatusGame::over, StatusHero::fallC, "Attack"}, Case{StatusGame::over, StatusHero::fallB, "Stan"},
-                       Case{StatusGame::stop, StatusHero::fallA, "Stan"}, Case{StatusGame::over, StatusHero::run, nullptr}}) {
+  for (const Case c :
+       {Case{StatusGame::over, StatusHero::fallC, "Attack"}, Case{StatusGame::over, StatusHero::fallB, "Stan"},
+        Case{StatusGame::stop, StatusHero::fallA, "Stan"}, Case{StatusGame::over, StatusHero::run, nullptr}}) {
     Modules::statusGame = StatusGame::play;
     enemy->ReStart(false);
     hero->statusHero = c.fall;
@@ -251,7 +253,8 @@ TEST_F(Chaser, PlaybackSpeedIsCappedUnlessTheCapIsMinusOne) {
     float speedMore, speedAdd, maxSpeed, expected;
   };
   enemy->numEditSpeed = 0.75f;
-  for (const Case c : {Case{1, 0, -1, 0.75f}, Case{4, 1, -1, 4}, Case{4, 1, 1.75f, 1.75f}, Case{1, 0.5f, 1.75f, 1.25f}}) {
+  for (const Case c :
+       {Case{1, 0, -1, 0.75f}, Case{4, 1, -1, 4}, Case{4, 1, 1.75f, 1.75f}, Case{1, 0.5f, 1.75f, 1.25f}}) {
     enemy->CallAniNew(enemy->aniRun, StatusHero::run, true, c.speedMore, c.speedAdd, c.maxSpeed);
     EXPECT_FLOAT_EQ(enemy->aniEnemy->speed("Run"), c.expected) << c.speedMore << " " << c.maxSpeed;
   }

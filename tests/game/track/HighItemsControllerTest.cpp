@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "game/track/ItemInformation.h"
+#include "tests/support/EngineTest.h"
 
 using engine::GameObject;
 
@@ -23,9 +23,7 @@ class HighItemsControllerTest : public engine::testing::EngineTest {
     for (TypeItems t : {TypeItems::magnet, TypeItems::sneaker, TypeItems::jetpack, TypeItems::hoverbike})
       g->listItems.emplace_back(Make(t));
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   GameObject* Make(TypeItems type) {
     GameObject* o = GameObject::create("High", &Modules::poolOthers->transform());
     GameObject::create("Mesh", &o->transform());

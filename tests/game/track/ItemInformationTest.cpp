@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
+#include "engine/ui/Text.h"
 #include "game/track/ItemRewards.h"
 #include "game/track/MoveToMagnet.h"
-#include "engine/ui/Text.h"
+#include "tests/support/EngineTest.h"
 
 using engine::GameObject;
 
@@ -18,9 +18,7 @@ class ItemInformationTest : public engine::testing::EngineTest {
     Modules::statusGame = StatusGame::play;
     Modules::mainCharacter = GameObject::create("Hero");
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   ItemInformation* Item(float z, TypeItems type = TypeItems::coin, bool high = false) {
     GameObject* o = GameObject::create("Item");
     o->transform().setPosition({0, 1, z});
@@ -30,9 +28,7 @@ class ItemInformationTest : public engine::testing::EngineTest {
     item->heightItem = high;
     return item;
   }
-  static bool Revealed(const ItemInformation* item) {
-    return item->transform().child(0)->gameObject().activeSelf();
-  }
+  static bool Revealed(const ItemInformation* item) { return item->transform().child(0)->gameObject().activeSelf(); }
 };
 
 TEST_F(ItemInformationTest, CoinRevealsWithinFiftyAheadOfTheHero) {
@@ -66,7 +62,7 @@ TEST_F(ItemInformationTest, GroundAndHighItemsRevealByFlight) {
     bool high, rocket, jumper;
     bool revealed;
   } cases[] = {{false, false, false, true}, {false, true, false, false}, {false, false, true, true},
-               {true, false, false, false}, {true, true, false, true},  {true, false, true, true}};
+               {true, false, false, false}, {true, true, false, true},   {true, false, true, true}};
   for (const Case& c : cases) {
     Modules::useRocket = false;
     Modules::useJumper = false;
@@ -85,9 +81,9 @@ TEST_F(ItemInformationTest, SetUpRules) {
     float z;
     bool rocket, high;
     bool shown;
-  } cases[] = {{StatusGame::menu, 30, false, false, false},  {StatusGame::menu, 30.5f, false, false, true},
-               {StatusGame::play, 2, false, false, true},     {StatusGame::play, 40, true, false, false},
-               {StatusGame::play, 40, true, true, true},      {StatusGame::stop, 40, false, false, false}};
+  } cases[] = {{StatusGame::menu, 30, false, false, false}, {StatusGame::menu, 30.5f, false, false, true},
+               {StatusGame::play, 2, false, false, true},   {StatusGame::play, 40, true, false, false},
+               {StatusGame::play, 40, true, true, true},    {StatusGame::stop, 40, false, false, false}};
   for (const Case& c : cases) {
     Modules::statusGame = c.state;
     Modules::useRocket = c.rocket;

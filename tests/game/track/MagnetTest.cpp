@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/MagnetController.h"
 #include "game/track/MoveToMagnet.h"
+#include "tests/support/EngineTest.h"
 
 using engine::GameObject;
 
@@ -19,9 +19,7 @@ class MagnetTest : public engine::testing::EngineTest {
     Modules::mainCharacter = hero;
     segment = GameObject::create("Segment");
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   MagnetController* Source(TypeMagnet type) {
     GameObject* o = GameObject::create("Source", &hero->transform());
     auto* m = o->addComponent<MagnetController>();

@@ -12,8 +12,22 @@ class TerrainBonusTest : public TrackFixture {
  protected:
   void SetUp() override {
     TrackFixture::SetUp();
-    BuildPool({{"A0"}, {"A1"}, {"A2"}, {"A3"}, {"A4"}, {"B0"}, {"B1"}, {"B2"}, {"B3"}, {"B4"}, {"C0"}, {"C1"},
-               {"C2"}, {"C3"}, {"C4"}, {"C5"}},
+    BuildPool({{"A0"},
+               {"A1"},
+               {"A2"},
+               {"A3"},
+               {"A4"},
+               {"B0"},
+               {"B1"},
+               {"B2"},
+               {"B3"},
+               {"B4"},
+               {"C0"},
+               {"C1"},
+               {"C2"},
+               {"C3"},
+               {"C4"},
+               {"C5"}},
               {{"A0", "A1", "A2", "A3", "A4"}, {"B0", "B1", "B2", "B3", "B4"}, {"C0", "C1", "C2", "C3", "C4", "C5"}});
     MakeController({0, 1}, {2});
     Modules::panelFakeCity = GameObject::create("panelFakeCity");
@@ -46,9 +60,9 @@ TEST_F(TerrainBonusTest, AfterPositionZeroTheChainTurnsAndRunsForward) {
   EXPECT_FLOAT_EQ(Modules::speedGame, 1.2f);
   EXPECT_FALSE(track->isCallPending("UpdateSpeedBack"));
   for (int i = 1; i < 5; ++i)
-    EXPECT_FLOAT_EQ(track->listShowTerrain[i]->transform().position().z -
-                        track->listShowTerrain[i - 1]->transform().position().z,
-                    10);
+    EXPECT_FLOAT_EQ(
+        track->listShowTerrain[i]->transform().position().z - track->listShowTerrain[i - 1]->transform().position().z,
+        10);
 }
 
 TEST_F(TerrainBonusTest, ReverseScrollRecyclesWhenTheLastComesUpBehind) {

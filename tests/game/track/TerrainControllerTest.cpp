@@ -139,8 +139,8 @@ TEST_F(TerrainControllerTest, ScrollsRecyclesAndScoresInPlay) {
   engine::Loop::runFrames(4, 1.f / 60);
   EXPECT_EQ(Placed(), (std::vector<std::string>{"P1", "P2", "P3", "P4"}));
   for (int i = 1; i < 4; ++i)
-    EXPECT_NEAR(t.listShowTerrain[i]->transform().position().z - t.listShowTerrain[i - 1]->transform().position().z,
-                10, 1e-3);
+    EXPECT_NEAR(t.listShowTerrain[i]->transform().position().z - t.listShowTerrain[i - 1]->transform().position().z, 10,
+                1e-3);
 }
 
 TEST_F(TerrainControllerTest, NoScrollOutsidePlayOrBehindTheBonusBackdrop) {
@@ -162,8 +162,8 @@ TEST(TerrainScoreText, RoundsAndPadsToSevenDigits) {
   struct Case {
     float score;
     const char* text;
-  } cases[] = {{0, "0000000"}, {5.2f, "0000005"}, {2.5f, "0000002"}, {3.5f, "0000004"},
-               {1234567, "1234567"}, {12345678, "12345678"}};
+  } cases[] = {{0, "0000000"},    {5.2f, "0000005"},    {2.5f, "0000002"},
+               {3.5f, "0000004"}, {1234567, "1234567"}, {12345678, "12345678"}};
   for (const auto& c : cases) EXPECT_EQ(TerrainController::FormatScore(c.score), c.text) << c.score;
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "game/track/BarrierController.h"
 #include "game/track/ItemInformation.h"
+#include "tests/support/EngineTest.h"
 
 using engine::GameObject;
 

@@ -10,8 +10,16 @@ class TerrainResumeTest : public TrackFixture {
   void SetUp() override {
     TrackFixture::SetUp();
     // Each of P1..P4 may be replaced by its X twin (positions 5..8).
-    BuildPool({{"P0"}, {"P1", 10, {"X1"}}, {"P2", 10, {"X2"}}, {"P3", 10, {"X3"}}, {"P4", 10, {"X4"}}, {"X1"},
-               {"X2"}, {"X3"}, {"X4"}, {"NM", 10, {}, 0, false}},
+    BuildPool({{"P0"},
+               {"P1", 10, {"X1"}},
+               {"P2", 10, {"X2"}},
+               {"P3", 10, {"X3"}},
+               {"P4", 10, {"X4"}},
+               {"X1"},
+               {"X2"},
+               {"X3"},
+               {"X4"},
+               {"NM", 10, {}, 0, false}},
               {{"P0", "P1", "P2", "P3", "P4", "X1", "X2", "X3", "X4"}, {"P0", "NM", "P1", "P2", "P3"}});
     MakeController({0, 1});
   }

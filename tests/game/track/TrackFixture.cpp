@@ -13,9 +13,7 @@ void TrackFixture::SetUp() {
   Modules::gameGuide = "NO";
 }
 
-void TrackFixture::TearDown() {
-  EngineTest::TearDown();
-}
+void TrackFixture::TearDown() { EngineTest::TearDown(); }
 
 GameObject* TrackFixture::MakeSegment(const SegmentSpec& shape) {
   GameObject* root = GameObject::createTemplate(shape.code);

@@ -3,24 +3,20 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "tests/support/EngineTest.h"
 #include "engine/ui/Text.h"
+#include "game/effects/Gradient.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/track/CheckActiveMain.h"
 #include "game/track/DebugController.h"
 #include "game/track/ModulesTrack.h"
-#include "game/effects/Gradient.h"
+#include "tests/support/EngineTest.h"
 
 using engine::GameObject;
 
 class TrackMessagesTest : public engine::testing::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void SetUp() override { EngineTest::SetUp(); }
+  void TearDown() override { EngineTest::TearDown(); }
   static engine::Text* AddText(const char* name, engine::Transform* parent) {
     return GameObject::create(name, parent)->addComponent<engine::Text>();
   }

@@ -34,8 +34,11 @@ TEST(MusicSequencerTest, PatternsRepeatToFillTheLoop) {
   MusicSequencer seq(120.0f, 1);
   SynthBuffer b = seq.makeBuffer();
   EXPECT_EQ(b.frames(), 88200u) << "one bar at 120 beats a minute is two seconds";
-  const SynthTone click{.wave = SynthWave::Square, .length = 0.01f, .fromHz = 1000.0f,
-                        .envelope = {0.0005f, 0.005f, 0.0f, 0.005f}, .gain = 0.5f};
+  const SynthTone click{.wave = SynthWave::Square,
+                        .length = 0.01f,
+                        .fromHz = 1000.0f,
+                        .envelope = {0.0005f, 0.005f, 0.0f, 0.005f},
+                        .gain = 0.5f};
   seq.hits(b, "x... ..o.", click);
   EXPECT_EQ(onsets(b, seq), (std::vector<int>{0, 6, 8, 14}));
 }
@@ -44,8 +47,8 @@ TEST(MusicSequencerTest, ChordDegreesFollowTheProgression) {
   MusicSequencer seq(120.0f, 2);
   seq.setProgression("C Am");
   SynthBuffer b = seq.makeBuffer();
-  const SynthTone sine{.wave = SynthWave::Sine, .fromHz = 440.0f, .envelope = {0.001f, 1.0f, 1.0f, 0.01f},
-                       .gain = 0.5f};
+  const SynthTone sine{
+      .wave = SynthWave::Sine, .fromHz = 440.0f, .envelope = {0.001f, 1.0f, 1.0f, 0.01f}, .gain = 0.5f};
   seq.chordLine(b, "3 - - - - - - - - - - - - - - -", 4, sine);
   // Zero crossings over the first half second of each bar give the pitch:
   // E4 over C, then C5 (the minor third above A4) over Am.

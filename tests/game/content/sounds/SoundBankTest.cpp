@@ -11,11 +11,11 @@ namespace {
 
 // The clips the game-state record names, and the coin pick-up.
 const char* const kClipNames[] = {
-    "audioBackgrond", "audioRoadBonus", "audioButton",      "audioTapPlay",     "audioOpenBox",
-    "audioSwipeMove", "audioSwipeUp",   "audioUpSkis",      "audioSwipeDown",   "audioCollider",
-    "audioColliderDie", "audioBrokenGlass", "audioSurprise", "audioShowMessage", "audioRocket",
-    "audioCable",     "audioTrapoline", "audioParReborn",   "audioParColSkis",  "audioBonusText",
-    "audioEatBonusBox", "audioPoStart", "audioPoNear",      "audioPoFar",       "audioCoin"};
+    "audioBackgrond",   "audioRoadBonus",   "audioButton",    "audioTapPlay",     "audioOpenBox",
+    "audioSwipeMove",   "audioSwipeUp",     "audioUpSkis",    "audioSwipeDown",   "audioCollider",
+    "audioColliderDie", "audioBrokenGlass", "audioSurprise",  "audioShowMessage", "audioRocket",
+    "audioCable",       "audioTrapoline",   "audioParReborn", "audioParColSkis",  "audioBonusText",
+    "audioEatBonusBox", "audioPoStart",     "audioPoNear",    "audioPoFar",       "audioCoin"};
 
 class SoundBankTest : public ::testing::Test {
  protected:

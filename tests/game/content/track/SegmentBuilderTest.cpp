@@ -7,15 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
-#include "tests/support/EngineTest.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/state/GameLayers.h"
 #include "game/content/track/TrackDataReader.h"
+#include "game/state/GameLayers.h"
 #include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/BonusRoadDown.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainInformation.h"
+#include "tests/support/EngineTest.h"
 
 using engine::GameObject;
 
@@ -51,7 +51,8 @@ class SegmentBuilderTest : public engine::testing::EngineTest {
 };
 
 TEST_F(SegmentBuilderTest, SegmentRecordGroundAndSideWalls) {
-  GameObject* s = Build(R"({"code": "X", "length": 60, "alternatives": ["Y"], "percentRan": 30, "supportMenu": false})");
+  GameObject* s =
+      Build(R"({"code": "X", "length": 60, "alternatives": ["Y"], "percentRan": 30, "supportMenu": false})");
   auto* info = s->getComponent<TerrainInformation>();
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->codeTerrain, "X");
@@ -101,7 +102,8 @@ TEST_F(SegmentBuilderTest, ObstaclesAreSetUpForTheContactRules) {
   EXPECT_EQ(Find(ramp, "Collider")->getComponent<BarrierInformation>()->typeBarrier, TypeBarrier::neverFall);
   // Its top starts on the ground at the near end and ends 4 up at the far end.
   const engine::Transform& slab = Find(ramp, "Collider")->transform();
-  const glm::vec3 nearTop = slab.localPosition() + slab.localRotation() * glm::vec3(0, 0.5f, -0.5f * slab.localScale().z);
+  const glm::vec3 nearTop =
+      slab.localPosition() + slab.localRotation() * glm::vec3(0, 0.5f, -0.5f * slab.localScale().z);
   EXPECT_NEAR(nearTop.y, 0, 1e-3);
   EXPECT_NEAR(nearTop.z, -5, 1e-3);
 
@@ -145,7 +147,8 @@ TEST_F(SegmentBuilderTest, CoinsItemsTunnelAndGate) {
 }
 
 TEST_F(SegmentBuilderTest, BonusDeckHasSinkingPiecesWhereTheDataSays) {
-  GameObject* s = Build(R"({"code": "X", "scenery": "viaduct", "objects": [{"sink": -10, "lane": 1}, {"sink": 5, "lane": 0}]})");
+  GameObject* s =
+      Build(R"({"code": "X", "scenery": "viaduct", "objects": [{"sink": -10, "lane": 1}, {"sink": 5, "lane": 0}]})");
   std::vector<glm::vec3> sinking;
   for (engine::Transform* c : s->transform().children())
     if (c->gameObject().name() == "SinkTile") {

@@ -59,7 +59,8 @@ TEST_F(ShippedTrack, EveryAlternativeIsWalkedSoItHasAnInstance) {
   for (const ThemeData& t : data->themes) {
     std::set<std::string> walked(t.sequence.begin(), t.sequence.end());
     for (const SegmentData& s : t.segments)
-      for (const std::string& a : s.alternatives) EXPECT_TRUE(walked.count(a)) << t.name << ": " << s.code << " -> " << a;
+      for (const std::string& a : s.alternatives)
+        EXPECT_TRUE(walked.count(a)) << t.name << ": " << s.code << " -> " << a;
   }
 }
 

@@ -71,17 +71,17 @@ TEST_F(PassabilityCase, AWallAcrossEveryLaneIsNot) {
 
 TEST_F(PassabilityCase, TheOpenLaneMustBeReachableInTime) {
   // Open lanes swap from the left to the right edge with two units to spare.
-  const auto tooClose = Check({{Barrier("wall", 0, -10), Barrier("wall", 1, -10), Barrier("wall", -1, -5),
-                                Barrier("wall", 0, -5)}});
+  const auto tooClose =
+      Check({{Barrier("wall", 0, -10), Barrier("wall", 1, -10), Barrier("wall", -1, -5), Barrier("wall", 0, -5)}});
   EXPECT_FALSE(tooClose.empty());
-  const auto roomy = Check({{Barrier("wall", 0, -18), Barrier("wall", 1, -18), Barrier("wall", -1, 4),
-                             Barrier("wall", 0, 4)}});
+  const auto roomy =
+      Check({{Barrier("wall", 0, -18), Barrier("wall", 1, -18), Barrier("wall", -1, 4), Barrier("wall", 0, 4)}});
   EXPECT_TRUE(roomy.empty());
 }
 
 TEST_F(PassabilityCase, ARollRightAfterAJumpInOneLaneIsNoWay) {
-  auto problems = Check({{Barrier("low", 0, 0), Barrier("high", 0, 6), Barrier("wall", -1, -2, 100),
-                          Barrier("wall", 1, -2)}});
+  auto problems =
+      Check({{Barrier("low", 0, 0), Barrier("high", 0, 6), Barrier("wall", -1, -2, 100), Barrier("wall", 1, -2)}});
   EXPECT_FALSE(problems.empty());
   problems = Check({{Barrier("low", 0, -18), Barrier("high", 0, 6), Barrier("wall", -1, -2), Barrier("wall", 1, -2)}});
   EXPECT_TRUE(problems.empty());
@@ -96,9 +96,9 @@ TEST_F(PassabilityCase, EveryOutcomeOfARollCounts) {
 
 TEST_F(PassabilityCase, ThePlaceBeforeASegmentMatters) {
   // Lane -1 alone is open at the end of the first, lane 1 alone at the start of the next.
-  EXPECT_FALSE(Check({{Barrier("wall", 0, 16), Barrier("wall", 1, 16)},
-                      {Barrier("wall", -1, -20), Barrier("wall", 0, -20)}})
-                   .empty());
+  EXPECT_FALSE(
+      Check({{Barrier("wall", 0, 16), Barrier("wall", 1, 16)}, {Barrier("wall", -1, -20), Barrier("wall", 0, -20)}})
+          .empty());
 }
 
 TEST_F(PassabilityCase, MovingObstaclesSweepTheirLaneAndStayInTheirSegment) {

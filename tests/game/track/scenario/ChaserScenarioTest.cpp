@@ -13,13 +13,13 @@
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/content/track/TrackDataReader.h"
 #include "game/flow/PageMainGame.h"
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/track/EnemyController.h"
 #include "game/track/TerrainController.h"
 #include "game/track/TerrainInformation.h"
-#include "game/content/track/TrackDataReader.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ constexpr float kFrame = 1.f / 60;
 // A straight road; the test says what stands on its second segment.
 TrackData Road(const std::string& objectsOfSecond) {
   const std::string theme = R"({"name": "Road", "segments": [
-      {"code": "R0"}, {"code": "R1", "objects": [)" + objectsOfSecond + R"(]},
+      {"code": "R0"}, {"code": "R1", "objects": [)" +
+                            objectsOfSecond + R"(]},
       {"code": "R2"}, {"code": "R3"}, {"code": "R4"}],
     "sequence": ["R0", "R1", "R2", "R3", "R4"]})";
   return TrackDataReader::ReadTexts(R"({

@@ -124,9 +124,9 @@ TEST_F(HoverboardEnd, TheTutorialsBoardRunsOutAndMaxRunsOnUnderTheNextHint) {
 // The board runs out while he is doing something; what he does then.
 struct EndCase {
   const char* name;
-  engine::Key move;    // pressed just before the end; Unknown for none
-  int stepsLeft;       // physics steps of the bar left at the press
-  TypeAniRun during;   // the clip kind the board's end meets
+  engine::Key move;   // pressed just before the end; Unknown for none
+  int stepsLeft;      // physics steps of the bar left at the press
+  TypeAniRun during;  // the clip kind the board's end meets
 };
 
 class HoverboardRunsOut : public HoverboardEnd, public ::testing::WithParamInterface<EndCase> {};
@@ -150,12 +150,11 @@ TEST_P(HoverboardRunsOut, MaxFinishesWhatHeDoesAndRunsPlain) {
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Track, HoverboardRunsOut,
-    ::testing::Values(EndCase{"running", engine::Key::Unknown, 1, TypeAniRun::runNormal},
-                      EndCase{"in_a_jump", engine::Key::Up, 8, TypeAniRun::jumpSkis},
-                      EndCase{"in_a_roll", engine::Key::Down, 8, TypeAniRun::downSkis}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Track, HoverboardRunsOut,
+                         ::testing::Values(EndCase{"running", engine::Key::Unknown, 1, TypeAniRun::runNormal},
+                                           EndCase{"in_a_jump", engine::Key::Up, 8, TypeAniRun::jumpSkis},
+                                           EndCase{"in_a_roll", engine::Key::Down, 8, TypeAniRun::downSkis}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HoverboardEnd, ACrashOnTheBoardTakesItAndMaxRunsOn) {
   static const TrackData road = Road(R"({"barrier": "hurdle", "lane": 0, "z": 0})");

@@ -142,9 +142,9 @@ TEST_F(MainScene, ASwipeThatStartsOnTheHintIsTheSwipeItAsksFor) {
 
 // Every language has its own words for each hint the guide shows.
 TEST(MainSceneTexts, EveryHintIsWrittenInEveryLanguage) {
-  for (const LanguageText* hint : {&AllLanguages::playSwipeLeft, &AllLanguages::playSwipeRight, &AllLanguages::playSwipeUp,
-                                   &AllLanguages::playSwipeDown, &AllLanguages::playUseHoverboard,
-                                   &AllLanguages::playBeginMove})
+  for (const LanguageText* hint :
+       {&AllLanguages::playSwipeLeft, &AllLanguages::playSwipeRight, &AllLanguages::playSwipeUp,
+        &AllLanguages::playSwipeDown, &AllLanguages::playUseHoverboard, &AllLanguages::playBeginMove})
     for (int language = 0; language < 11; ++language) EXPECT_FALSE((*hint)[language].empty()) << language;
 }
 
@@ -279,13 +279,27 @@ TEST_F(MainScene, TheSkyTurnsTheFogFollowsFlightsAndFenceLampsSignal) {
 TEST_F(MainScene, EveryUpwardCallWithAnOwnerIsWiredWhereTheSceneIsBuilt) {
   engine::HookRegistry::clearAll();
   TrackGame::StartWithLoading(kSeed);
-  for (const char* owned : {"ModulesSave.SaveKey", "ModulesSave.SaveCoin", "ModulesSave.SaveResumePoint",
-                            "TerrainController.GetPointRunTerrain", "HighItemsController.ResetAllItems",
-                            "HeroController.ResetItemUse", "HeroController.ReStart", "ClearAround.Around",
-                            "EnemyController.ReStart", "AdvertisingSystem.Toast", "PageMainGame.CreateButtonItemBuys",
-                            "ButtonItemBuy.codeItem", "AdvertisingSystem.Alert", "AdvertisingSystem.Video",
-                            "AdShow.AdCom", "AdShow.AdLoad", "AdShow.AdLoadEnd", "AdShow.AdHome", "AdShow.AdWin",
-                            "Toast.Show", "PageMainGame.UpdateKeys"}) {
+  for (const char* owned : {"ModulesSave.SaveKey",
+                            "ModulesSave.SaveCoin",
+                            "ModulesSave.SaveResumePoint",
+                            "TerrainController.GetPointRunTerrain",
+                            "HighItemsController.ResetAllItems",
+                            "HeroController.ResetItemUse",
+                            "HeroController.ReStart",
+                            "ClearAround.Around",
+                            "EnemyController.ReStart",
+                            "AdvertisingSystem.Toast",
+                            "PageMainGame.CreateButtonItemBuys",
+                            "ButtonItemBuy.codeItem",
+                            "AdvertisingSystem.Alert",
+                            "AdvertisingSystem.Video",
+                            "AdShow.AdCom",
+                            "AdShow.AdLoad",
+                            "AdShow.AdLoadEnd",
+                            "AdShow.AdHome",
+                            "AdShow.AdWin",
+                            "Toast.Show",
+                            "PageMainGame.UpdateKeys"}) {
     const engine::HookBase* hook = engine::HookRegistry::find(owned);
     ASSERT_NE(hook, nullptr) << owned;
     EXPECT_TRUE(hook->filled()) << owned;

@@ -20,7 +20,8 @@ namespace {
 // and a bonus theme of two segments with reward boxes in every lane.
 TrackData Road(const std::string& item) {
   const std::string road = R"({"name": "Road", "segments": [
-      {"code": "R0"}, {"code": "R1", "objects": [{"item": ")" + item + R"(", "lane": 0, "z": 0}]},
+      {"code": "R0"}, {"code": "R1", "objects": [{"item": ")" +
+                           item + R"(", "lane": 0, "z": 0}]},
       {"code": "R2"}, {"code": "R3"}, {"code": "R4"}],
     "sequence": ["R0", "R1", "R2", "R3", "R4"]})";
   const std::string bonus = R"({"name": "Sky", "bonus": true, "segments": [
@@ -46,10 +47,10 @@ engine::GameObject* Carried(const char* name) {
 struct PickUpCase {
   const char* item;
   TypeItems kind;
-  bool (*on)();          // the state the pick-up leaves the run in
-  const char* model;     // carried by the hero afterwards, or none
-  bool panel;            // a timed panel opens
-  float worldSpeed;      // the world speed factor afterwards
+  bool (*on)();       // the state the pick-up leaves the run in
+  const char* model;  // carried by the hero afterwards, or none
+  bool panel;         // a timed panel opens
+  float worldSpeed;   // the world speed factor afterwards
 };
 
 class PowerUpScenario : public ::testing::TestWithParam<PickUpCase> {
@@ -66,7 +67,9 @@ TEST_P(PowerUpScenario, RunningIntoThePickUpShowsItsEffect) {
   ASSERT_TRUE(RunUntil([&] { return PowerUpTally::Of(c.kind) > 0; }, 60 * 10)) << "he reaches the " << c.item;
   engine::Loop::runFrame(1.f / 60);
   EXPECT_TRUE(c.on());
-  if (c.model) { EXPECT_NE(Carried(c.model), nullptr) << c.model; }
+  if (c.model) {
+    EXPECT_NE(Carried(c.model), nullptr) << c.model;
+  }
   EXPECT_EQ(PanelShowUseItem::Find(c.kind) != nullptr, c.panel);
   if (c.panel) {
     engine::GameObject* panel = &PanelShowUseItem::Find(c.kind)->gameObject();

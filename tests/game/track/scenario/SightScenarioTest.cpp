@@ -75,7 +75,8 @@ namespace {
 // into when nobody steers.
 TrackData RoadWith(const std::string& barrier) {
   const std::string theme = R"({"name": "Road", "segments": [
-      {"code": "R0"}, {"code": "R1", "objects": [{"barrier": ")" + barrier + R"(", "lane": 0, "z": 0}]},
+      {"code": "R0"}, {"code": "R1", "objects": [{"barrier": ")" +
+                            barrier + R"(", "lane": 0, "z": 0}]},
       {"code": "R2"}, {"code": "R3"}, {"code": "R4"}],
     "sequence": ["R0", "R1", "R2", "R3", "R4"]})";
   return TrackDataReader::ReadTexts(R"({

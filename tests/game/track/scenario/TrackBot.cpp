@@ -37,7 +37,6 @@ void TrackBot::frame() {
       ++rolls;
       hero->MoveDown(false);
       break;
-    case TrackReading::Move::none:
-      break;
+    case TrackReading::Move::none: break;
   }
 }

@@ -12,8 +12,8 @@
 #include "game/content/track/TrackContent.h"
 #include "game/hero/HeroController.h"
 #include "game/state/Modules.h"
-#include "tests/support/ResetProcess.h"
 #include "game/track/TerrainController.h"
+#include "tests/support/ResetProcess.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "TrackGame.h"
 #include "TrackBot.h"
+#include "TrackGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
@@ -26,7 +26,8 @@ namespace {
 // A straight road of five segments; what is on it comes from the test.
 TrackData Road(const std::string& objectsOfSecond) {
   const std::string theme = R"({"name": "Road", "segments": [
-      {"code": "R0"}, {"code": "R1", "objects": [)" + objectsOfSecond + R"(]},
+      {"code": "R0"}, {"code": "R1", "objects": [)" +
+                            objectsOfSecond + R"(]},
       {"code": "R2"}, {"code": "R3"}, {"code": "R4"}],
     "sequence": ["R0", "R1", "R2", "R3", "R4"]})";
   return TrackDataReader::ReadTexts(R"({
@@ -84,7 +85,8 @@ TEST_F(TrackScenario, HurdleInTheHerosLaneEndsTheRun) {
   ASSERT_TRUE(TrackGame::RunUntilPlay());
   BarrierController* hurdle = Placed("R1").listDisplays.at(0)->getComponent<BarrierController>();
   ASSERT_TRUE(hurdle->startNow);
-  for (int frame = 0; frame < 60 * 6 && Modules::statusGame == StatusGame::play; ++frame) engine::Loop::runFrame(1.f / 60);
+  for (int frame = 0; frame < 60 * 6 && Modules::statusGame == StatusGame::play; ++frame)
+    engine::Loop::runFrame(1.f / 60);
   EXPECT_EQ(Modules::statusGame, StatusGame::over);
   // The crashed hero sees the world thrown back, then it stands still.
   engine::Loop::runFrames(30, 1.f / 60);
@@ -127,11 +129,12 @@ TEST_F(TrackScenario, OncomingTramDrivesPastInItsLaneAndHidesBehind) {
   const float segmentStart = tram->transform().parent()->position().z;
   engine::Loop::runFrames(30, 1.f / 60);
   // It closes faster than the track brings it.
-  const float own = (tram->transform().position().z - start) - (tram->transform().parent()->position().z - segmentStart);
+  const float own =
+      (tram->transform().position().z - start) - (tram->transform().parent()->position().z - segmentStart);
   EXPECT_LT(own, -2);
   for (int frame = 0; frame < 60 * 10 && tram->gameObject().activeSelf(); ++frame) engine::Loop::runFrame(1.f / 60);
   EXPECT_FALSE(tram->gameObject().activeSelf());
-  EXPECT_LE(tram->transform().position().z, -16);  // its near end 10 behind its own length
+  EXPECT_LE(tram->transform().position().z, -16);    // its near end 10 behind its own length
   EXPECT_EQ(Modules::statusGame, StatusGame::play);  // the hero kept to the middle lane
 }
 
