@@ -1,4 +1,5 @@
 // What hostile or careless clients do to the HTTP side, sent byte by byte.
+#include "DelegatingStore.h"
 #include "HttpClient.h"
 #include "ManualClock.h"
 #include "RawConnection.h"
@@ -183,31 +184,19 @@ TEST(ServiceConnectionsTest, IdleAndTricklingClientsStallNobodyAndDoNotHoldUpThe
 }
 
 // A store whose posts wait until the test lets them through.
-class HeldPostStore final : public ScoreStore {
+class HeldPostStore final : public DelegatingStore {
  public:
-  explicit HeldPostStore(ScoreStore& inner) : inner_(inner) {}
-  std::string BackendName() const override { return inner_.BackendName(); }
+  using DelegatingStore::DelegatingStore;
   void Post(const PlayerPost& post) override {
     entered_.set_value();
     released_.wait();
     inner_.Post(post);
   }
-  std::optional<PlayerStanding> Find(const std::string& key) override { return inner_.Find(key); }
-  std::vector<RankRow> TopOfCountry(const std::string& country, int limit) override {
-    return inner_.TopOfCountry(country, limit);
-  }
-  std::vector<RankRow> TopOverall(int limit) override { return inner_.TopOverall(limit); }
-  std::int64_t CountPlayers() override { return inner_.CountPlayers(); }
-  void PutPicture(const std::string& name, const StoredPicture& picture) override { inner_.PutPicture(name, picture); }
-  std::optional<StoredPicture> GetPicture(const std::string& name) override { return inner_.GetPicture(name); }
-  std::int64_t CountPictures() override { return inner_.CountPictures(); }
-  bool Ping() override { return inner_.Ping(); }
 
   std::future<void> Entered() { return entered_.get_future(); }
   void Release() { release_.set_value(); }
 
  private:
-  ScoreStore& inner_;
   std::promise<void> entered_, release_;
   std::shared_future<void> released_ = release_.get_future().share();
 };

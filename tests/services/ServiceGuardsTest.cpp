@@ -1,3 +1,4 @@
+#include "DelegatingStore.h"
 #include "HttpClient.h"
 #include "ManualClock.h"
 #include "ServiceHarness.h"
@@ -91,27 +92,15 @@ TEST(ServiceGuardsTest, StoreFailureIsNeverReportedAsDone) {
 }
 
 // Reads and pings fine, but every write fails, as on a full disk.
-class FullDiskStore final : public ScoreStore {
+class FullDiskStore final : public DelegatingStore {
  public:
-  explicit FullDiskStore(ScoreStore& inner) : inner_(inner) {}
+  using DelegatingStore::DelegatingStore;
   bool full = true;
 
-  std::string BackendName() const override { return inner_.BackendName(); }
   void Post(const PlayerPost& post) override {
     if (full) throw StoreError("database or disk is full");
     inner_.Post(post);
   }
-  std::optional<PlayerStanding> Find(const std::string& key) override { return inner_.Find(key); }
-  std::vector<RankRow> TopOfCountry(const std::string& c, int limit) override { return inner_.TopOfCountry(c, limit); }
-  std::vector<RankRow> TopOverall(int limit) override { return inner_.TopOverall(limit); }
-  std::int64_t CountPlayers() override { return inner_.CountPlayers(); }
-  void PutPicture(const std::string& name, const StoredPicture& p) override { inner_.PutPicture(name, p); }
-  std::optional<StoredPicture> GetPicture(const std::string& name) override { return inner_.GetPicture(name); }
-  std::int64_t CountPictures() override { return inner_.CountPictures(); }
-  bool Ping() override { return inner_.Ping(); }
-
- private:
-  ScoreStore& inner_;
 };
 
 TEST(ServiceGuardsTest, HealthSaysUnavailableWhileWritesFail) {
@@ -142,28 +131,18 @@ TEST(ServiceGuardsTest, HealthSaysUnavailableWhileWritesFail) {
 }
 
 // Holds every post for a while, so a stop can arrive while one is in progress.
-class SlowStore final : public ScoreStore {
+class SlowStore final : public DelegatingStore {
  public:
-  explicit SlowStore(ScoreStore& inner) : inner_(inner) {}
+  using DelegatingStore::DelegatingStore;
   void WaitForPost() { started_.get_future().wait(); }
 
-  std::string BackendName() const override { return inner_.BackendName(); }
   void Post(const PlayerPost& post) override {
     started_.set_value();
     std::this_thread::sleep_for(300ms);
     inner_.Post(post);
   }
-  std::optional<PlayerStanding> Find(const std::string& key) override { return inner_.Find(key); }
-  std::vector<RankRow> TopOfCountry(const std::string& c, int limit) override { return inner_.TopOfCountry(c, limit); }
-  std::vector<RankRow> TopOverall(int limit) override { return inner_.TopOverall(limit); }
-  std::int64_t CountPlayers() override { return inner_.CountPlayers(); }
-  void PutPicture(const std::string& name, const StoredPicture& p) override { inner_.PutPicture(name, p); }
-  std::optional<StoredPicture> GetPicture(const std::string& name) override { return inner_.GetPicture(name); }
-  std::int64_t CountPictures() override { return inner_.CountPictures(); }
-  bool Ping() override { return inner_.Ping(); }
 
  private:
-  ScoreStore& inner_;
   std::promise<void> started_;
 };
 
