@@ -75,16 +75,9 @@ void MessageFindOpponent::UpdateAvatarEnemy() {
 }
 
 void MessageFindOpponent::frame() {
-  NetworkMagnager* race = NetworkMagnager::Current();
-  if (race && race->raceRunning()) {
-    gameObject().setActive(false);
-    return;
-  }
-  if (race && MessageNetwork::TellServiceTrouble(*race)) {
-    Close();
-    return;
-  }
+  if (MessageNetwork::GiveWay(gameObject(), [this] { Close(); })) return;
   if (BackKey::Take()) return ButtonCloseBox();
+  NetworkMagnager* race = NetworkMagnager::Current();
   const auto& roster = Modules::listNamePlayer;
   const bool full = roster.size() >= 2;
   const int avatarKey = (race && race->enemyAvatar ? 2 : 0) + (full ? 1 : 0);

@@ -97,14 +97,7 @@ void MessageNetwork::StartShowMessage() {
   OpenDialog(&gameObject());
   UpdateLanguages();
   CallStart();
-  LightTab(true);
-  show(panelNetwork, false);
-  show(panelRanking, true);
-  show(contentFullB, false);
-  show(loadingTextB, true);
-  setText(textStatusRanking, "");
-  startDots(loadingTextB);
-  StartLoadRanking();
+  ShowRankingTab();
 }
 
 void MessageNetwork::CallStart() {
@@ -140,6 +133,11 @@ void MessageNetwork::ButtonNetwork() {
 }
 
 void MessageNetwork::ButtonRanking() {
+  ShowRankingTab();
+  button();
+}
+
+void MessageNetwork::ShowRankingTab() {
   LightTab(true);
   show(panelNetwork, false);
   show(panelRanking, true);
@@ -148,7 +146,6 @@ void MessageNetwork::ButtonRanking() {
   setText(textStatusRanking, "");
   startDots(loadingTextB);
   StartLoadRanking();
-  button();
 }
 
 void MessageNetwork::StartLoadRanking() { Board().PostScoreWorld(); }
@@ -395,6 +392,20 @@ void MessageNetwork::UpdateLanguages() {
   if (engine::GameObject* g = loadingTextB.get())
     if (auto* dots = g->getComponent<TextLoading>()) dots->originText = say(AllLanguages::topLoading);
   shownStatus_ = "\x01";
+}
+
+bool MessageNetwork::GiveWay(engine::GameObject& dialog, const std::function<void()>& close) {
+  NetworkMagnager* race = NetworkMagnager::Current();
+  if (!race) return false;
+  if (race->raceRunning()) {
+    dialog.setActive(false);
+    return true;
+  }
+  if (TellServiceTrouble(*race)) {
+    close();
+    return true;
+  }
+  return false;
 }
 
 bool MessageNetwork::TellServiceTrouble(NetworkMagnager& race) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The online dialog: the ranking tab (the record posted, then the best
 // players with their ranks, pictures and the player's own row) and the race
 // tab (the player's and the room's names, create a room, the open rooms,
@@ -49,6 +50,10 @@ class MessageNetwork : public engine::Component {
   // room: says so in the online dialog's quick message, clears the state and
   // answers true (the room and search dialogs then close).
   static bool TellServiceTrouble(NetworkMagnager& race);
+  // A room or search dialog gives way to the race: hidden once it runs,
+  // closed with `close` when the service is in trouble (see above). True
+  // when it did, and the dialog's frame ends there.
+  static bool GiveWay(engine::GameObject& dialog, const std::function<void()>& close);
   const engine::MethodTable* methods() const override;
 
   void StartShowMessage();  // the menu's online button
@@ -74,6 +79,7 @@ class MessageNetwork : public engine::Component {
   void frame() override;
 
  private:
+  void ShowRankingTab();
   RankingBoard& Board();
   void GetDataMultiplayer();
   void ShowRooms();

@@ -61,15 +61,7 @@ void MessageRoom::UpdateStatus() {
 }
 
 void MessageRoom::frame() {
-  NetworkMagnager* race = NetworkMagnager::Current();
-  if (race && race->raceRunning()) {
-    gameObject().setActive(false);
-    return;
-  }
-  if (race && MessageNetwork::TellServiceTrouble(*race)) {
-    Close();
-    return;
-  }
+  if (MessageNetwork::GiveWay(gameObject(), [this] { Close(); })) return;
   if (BackKey::Take()) return ButtonClose();
   UpdateStatus();
 }
